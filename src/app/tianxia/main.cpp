@@ -1,0 +1,37 @@
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "framework/GameScenes.h"
+
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv)
+{
+    std::vector<std::string> args(argv, argv + argc);
+    engine::CommandLineResult parsed = engine::ParseCommandLine(args);
+    if (!parsed.ok) {
+        std::fprintf(stderr, "tianxia: %s\n%s", parsed.error.c_str(), engine::Usage("tianxia").c_str());
+        return 2;
+    }
+    if (parsed.help) {
+        std::fputs(engine::Usage("tianxia").c_str(), stdout);
+        return 0;
+    }
+    try {
+        engine::Application app(parsed.options);
+        engine::Log::Info("Content folder: " + app.ContentFolder().string());
+        engine::Log::Info("Data folder: " + app.DataFolder().string());
+        std::string start = RegisterGameScenes(app.Scenes());
+        const std::string& scene = parsed.options.scene.empty() ? start : parsed.options.scene;
+        if (!app.Scenes().LoadSceneNow(scene)) {
+            std::fprintf(stderr, "tianxia: no scene named %s\n", scene.c_str());
+            return 2;
+        }
+        return app.Run();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "tianxia: %s\n", e.what());
+        return 1;
+    }
+}

@@ -1,0 +1,10 @@
+#include "framework/GameScenes.h"
+
+#include "engine/core/Scene.h"
+
+std::string RegisterGameScenes(engine::SceneManager& scenes)
+{
+    // The main scene is empty until the game's start-up objects exist.
+    scenes.RegisterScene("MainScene", [] {});
+    return "MainScene";
+}
