@@ -221,6 +221,11 @@ Value LuaTable::Get(const char* key) const
     return Get(Value(key));
 }
 
+Value LuaTable::Get(int key) const
+{
+    return Get(Value(key));
+}
+
 Value LuaTable::Get(double key) const
 {
     return Get(Value(key));

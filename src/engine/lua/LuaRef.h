@@ -100,6 +100,7 @@ public:
     Value Get(std::string_view key) const;
     Value Get(const char* key) const;
     Value Get(double key) const;
+    Value Get(int key) const;
     Value Get(const Value& key) const;
     void Set(const Value& key, const Value& value) const;
     // The number of keys (every key, not only the sequence).

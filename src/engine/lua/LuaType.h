@@ -21,7 +21,8 @@ enum class LuaTypeKind : unsigned char
 // registered (registration declares the direct base); lookup in a Lua state walks it to find base libraries.
 struct LuaType
 {
-    const char* name = ""; // the class's own name, as error texts give it ("List<GeneralInfo>")
+    const char* name = "";    // the class's own name, as error texts give it ("List<GeneralInfo>")
+    const char* cppName = ""; // the C++ name without "engine::", kept for the process (name may be set over it)
     LuaTypeKind kind = LuaTypeKind::Plain;
     const LuaType* base = nullptr;
     void* (*toBase)(void*) = nullptr; // pointer adjustment from this type to its base
@@ -43,7 +44,8 @@ void RememberEngineType(const std::type_info& info, LuaType* type) noexcept;
 template <class T> LuaType MakeLuaType() noexcept
 {
     LuaType t;
-    t.name = DemangledName(typeid(T));
+    t.cppName = DemangledName(typeid(T));
+    t.name = t.cppName;
     if constexpr (std::is_enum_v<T>) {
         t.kind = LuaTypeKind::Enum;
     } else if constexpr (std::is_base_of_v<Object, T>) {
