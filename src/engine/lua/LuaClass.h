@@ -81,6 +81,9 @@ void LuaSetMetamethod(lua_State* L, const LuaType& type, const char* name, lua_C
 int LuaGetClassTypeStub(lua_State* L);
 int LuaNoConstructorStub(lua_State* L);
 int LuaEngineEqStub(lua_State* L);
+// "__add" of callback values: a callback plus a Lua function (made into a callback of the same type by the state's
+// delegate maker; none leaves the callback unchanged) or plus another callback of the type.
+int LuaDelegateAddStub(lua_State* L);
 inline constexpr lua_CFunction LuaGetClassType = &LuaGetClassTypeStub;
 inline constexpr lua_CFunction LuaNoConstructor = &LuaNoConstructorStub;
 inline constexpr lua_CFunction LuaEngineEq = &LuaEngineEqStub;

@@ -513,6 +513,10 @@ void PushMetatable(lua_State* L, const LuaType* type) noexcept
             lua_rawgeti(L, LUA_REGISTRYINDEX, RefsOf(L).engineEq);
             lua_setfield(L, -2, "__eq");
         }
+        if (type->combine != nullptr) {
+            lua_pushcfunction(L, &LuaDelegateAddStub);
+            lua_setfield(L, -2, "__add");
+        }
         if (type->kind == LuaTypeKind::Array) {
             lua_pushcfunction(L, &ArrayLength);
             lua_setfield(L, -2, "__len");

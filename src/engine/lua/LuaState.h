@@ -20,6 +20,9 @@ namespace engine {
 using LuaRegisterFunction = void (*)(lua_State* L);
 // Turns an imported name into the registration function to run, or null. Called from the global import.
 using LuaImportResolver = LuaRegisterFunction (*)(lua_State* L, std::string_view name) noexcept;
+// Makes a callback of a delegate type from a Lua function (nil when the type has no maker); "callback + function"
+// in Lua combines the callback with what it makes.
+using LuaDelegateMaker = Value (*)(const LuaType* type, const LuaFunction& function);
 
 // One Lua 5.1 state with the standard libraries, lpeg and cjson ("cjson" and "cjson.safe") in package.preload,
 // math.random over the engine's Random, the vector and colour libraries and the host array; the global import
@@ -61,6 +64,8 @@ public:
 
     void SetImportResolver(LuaImportResolver resolver) { m_importResolver = resolver; }
     LuaImportResolver ImportResolver() const { return m_importResolver; }
+    void SetDelegateMaker(LuaDelegateMaker maker) { m_delegateMaker = maker; }
+    LuaDelegateMaker DelegateMaker() const { return m_delegateMaker; }
 
     // Host data that belongs to this state and goes with it (made on first use).
     template <class T> T& Extension();
@@ -112,6 +117,7 @@ private:
     bool m_started = false;
     int m_running = 0;
     LuaImportResolver m_importResolver = nullptr;
+    LuaDelegateMaker m_delegateMaker = nullptr;
     std::unordered_map<std::string, LuaFunction> m_functionCache;
     std::deque<Value> m_stubResults;
     std::string m_pendingError;

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class Value;
+
 // What kind of host value a bound type is, which decides how its objects live in Lua.
 enum class LuaTypeKind : unsigned char
 {
@@ -28,6 +30,8 @@ struct LuaType
     void* (*toBase)(void*) = nullptr; // pointer adjustment from this type to its base
     // Engine objects only: whether an object is of this type (dynamic type test).
     bool (*isInstance)(const Object*) = nullptr;
+    // Callback types only: a callback that calls a and then b (Lua's "+" of two callbacks).
+    Value (*combine)(const Value& a, const Value& b) = nullptr;
 };
 
 // Whether t is target or derives from it through registered bases.

@@ -57,6 +57,41 @@ concept LuaCallbackType = requires
     typename LuaCallbackSig<F>;
 };
 
+template <class T> Value ToValue(T&& x);
+
+namespace lua_detail {
+template <class F, class R, class... A>
+Value CombineCallbacks(const Value& a, const Value& b, CallbackSig<R, A...>*)
+{
+    std::shared_ptr<F> first = a.template AsRecord<F>();
+    std::shared_ptr<F> second = b.template AsRecord<F>();
+    if (first == nullptr || !*first) {
+        return b;
+    }
+    if (second == nullptr || !*second) {
+        return a;
+    }
+    F f = *first;
+    F s = *second;
+    return ToValue(F([f, s](A... args) -> R {
+        f(args...);
+        return s(args...);
+    }));
+}
+} // namespace lua_detail
+
+// The descriptor of a callback type, able to combine two callbacks (the existing one first).
+template <class F> LuaType& LuaCallbackTypeOf() noexcept
+{
+    LuaType& type = LuaTypeOf<F>();
+    if (type.combine == nullptr) {
+        type.combine = [](const Value& a, const Value& b) {
+            return lua_detail::CombineCallbacks<F>(a, b, static_cast<LuaCallbackSig<F>*>(nullptr));
+        };
+    }
+    return type;
+}
+
 template <class T> Value ToValue(T&& x)
 {
     using D = std::remove_cvref_t<T>;
@@ -88,6 +123,7 @@ template <class T> Value ToValue(T&& x)
         if (!x) {
             return Value();
         }
+        LuaCallbackTypeOf<D>();
         return Value(std::make_shared<D>(std::forward<T>(x)));
     } else if constexpr (lua_detail::IsVector<D>::value && !std::is_same_v<D, Value::Array>) {
         Value::Array list;
