@@ -55,6 +55,7 @@ protected:
     virtual bool IsTransform() const { return false; }
 
     void DestroyNow() override;
+    void MarkDontDestroyOnLoad() override;
 
 private:
     friend class GameObject;
