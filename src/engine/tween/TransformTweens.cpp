@@ -5,6 +5,8 @@
 #include "engine/tween/ValueTweens.h"
 
 #include <memory>
+#include <optional>
+#include <type_traits>
 
 namespace engine {
 
