@@ -54,6 +54,9 @@ std::unique_ptr<Tween> Sequence::Adopt(const Ref<Tween>& tween)
         return nullptr;
     }
     owned->m_parent = this;
+    // From now on it runs on the sequence's clock, wherever it had got to on its own.
+    owned->m_lastTime = -1;
+    owned->m_completeFired = false;
     return owned;
 }
 

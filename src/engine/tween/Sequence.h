@@ -13,9 +13,10 @@ namespace engine {
 // then on only the sequence plays it, and its own time mode is ignored. Children placed later on the same value
 // start from wherever the earlier ones left it. Callbacks run when the sequence passes their time going forward.
 // Restart and Incremental loops replay the timeline from its start; Yoyo plays it backwards every other loop.
+// Build a sequence in one go: it starts playing in the next tween step, and an empty one ends there.
 //     auto seq = Sequence::Create();
 //     seq->Append(TweenLocalMoveY(body, 80, 0.4f)).Append(TweenLocalMoveY(body, 0, 0.7f));
-//     seq->Join(TweenLocalMoveX(body, -150, 1.1f)).AppendCallback(done);
+//     seq->Insert(0, TweenLocalMoveX(body, -150, 1.1f)).AppendCallback(done); // x over the whole fall
 class Sequence final : public Tween
 {
 public:

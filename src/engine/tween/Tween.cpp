@@ -131,7 +131,14 @@ void Tween::Step(double deltaTime)
     if (finishing) {
         m_time = full;
     }
-    Goto(m_time);
+    try {
+        Goto(m_time);
+    } catch (...) {
+        if (finishing) {
+            KillQuietly(); // a completion that throws still ends the tween
+        }
+        throw;
+    }
     if (finishing) {
         KillQuietly();
     }
@@ -199,16 +206,21 @@ void Tween::Kill(bool complete)
         return;
     }
     m_killing = true;
-    if (complete && !TargetLost() && !m_completeFired) {
-        double full = GetFullDuration();
-        if (std::isfinite(full)) {
-            Goto(full);
-        } else {
-            ShowLoopEnd(PointAt(std::max(0.0, m_lastTime - m_delay)).loop);
+    try {
+        if (complete && !TargetLost() && !m_completeFired) {
+            double full = GetFullDuration();
+            if (std::isfinite(full)) {
+                Goto(full);
+            } else {
+                ShowLoopEnd(PointAt(std::max(0.0, m_lastTime - m_delay)).loop);
+            }
+            if (!m_killed && !TargetLost() && !m_completeFired) {
+                FireComplete();
+            }
         }
-        if (!m_killed && !TargetLost() && !m_completeFired) {
-            FireComplete();
-        }
+    } catch (...) {
+        KillQuietly();
+        throw;
     }
     KillQuietly();
 }

@@ -297,6 +297,20 @@ TEST_F(SequenceTest, CallbackMayKillItsSequence)
     EXPECT_TRUE(events.empty());
 }
 
+TEST_F(SequenceTest, TweenThatAlreadyRanFollowsTheSequenceClockOnceAdded)
+{
+    seq->Kill();
+    Ref<Tween> t = MoveY(10, 1);
+    app.RunFrame(0.5);
+    EXPECT_FLOAT_EQ(Y(), 5.0f);
+    Ref<Sequence> later = Sequence::Create(); // built in one go: an empty sequence ends on its first frame
+    later->AppendInterval(0.5f).Append(t);
+    app.RunFrame(0.75); // 0.25 into the tween, which keeps the start value it read
+    EXPECT_FLOAT_EQ(Y(), 2.5f);
+    app.RunFrame(0.75);
+    EXPECT_EQ(Y(), 10.0f);
+}
+
 TEST_F(SequenceTest, EmptySequenceCompletesOnItsFirstFrame)
 {
     seq->OnComplete(Record("done"));

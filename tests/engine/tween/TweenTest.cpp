@@ -367,6 +367,20 @@ TEST_F(TweenTest, ACallbackThatThrowsIsLoggedAndOtherTweensGoOn)
     EXPECT_TRUE(log.Contains("bad update"));
 }
 
+TEST_F(TweenTest, ACompletionThatThrowsStillEndsTheTween)
+{
+    Ref<Tween> stepped = TweenValue(10, 0.5f);
+    stepped->OnComplete([] { throw std::runtime_error("bad completion"); });
+    app.RunFrame(0.5);
+    EXPECT_FALSE(stepped);
+    EXPECT_TRUE(log.Contains("bad completion"));
+
+    Ref<Tween> killed = TweenValue(10, 1);
+    killed->SetLoops(-1).OnComplete([] { throw std::runtime_error("bad kill"); });
+    EXPECT_THROW(killed->Kill(true), std::runtime_error);
+    EXPECT_FALSE(killed);
+}
+
 TEST_F(TweenTest, TweensAdvanceBetweenUpdateAndLateUpdate)
 {
     struct Watcher : Component
