@@ -143,43 +143,34 @@ Settings::Store& Settings::Current()
     return *service.store;
 }
 
-int Settings::GetInt(const std::string& key, int defaultValue)
+namespace {
+// The stored value when the key holds a value of type T, else the default.
+template <class T>
+T Get(const std::string& key, const T& defaultValue)
 {
-    auto& v = Current().values;
-    auto it = v.find(key);
-    if (it == v.end()) {
+    auto& values = Settings::Current().values;
+    auto it = values.find(key);
+    if (it == values.end()) {
         return defaultValue;
     }
-    if (auto* i = std::get_if<int>(&it->second)) {
-        return *i;
-    }
-    return defaultValue;
+    const T* v = std::get_if<T>(&it->second);
+    return v != nullptr ? *v : defaultValue;
+}
+} // namespace
+
+int Settings::GetInt(const std::string& key, int defaultValue)
+{
+    return Get(key, defaultValue);
 }
 
 float Settings::GetFloat(const std::string& key, float defaultValue)
 {
-    auto& v = Current().values;
-    auto it = v.find(key);
-    if (it == v.end()) {
-        return defaultValue;
-    }
-    if (auto* f = std::get_if<float>(&it->second)) {
-        return *f;
-    }
-    return defaultValue;
+    return Get(key, defaultValue);
 }
 
 std::string Settings::GetString(const std::string& key, const std::string& defaultValue)
 {
-    auto& v = Current().values;
-    auto it = v.find(key);
-    if (it == v.end()) {
-        return defaultValue;
-    }
-    if (auto* s = std::get_if<std::string>(&it->second)) {
-        return *s;
-    }
-    return defaultValue;
+    return Get(key, defaultValue);
 }
 
 void Settings::SetInt(const std::string& key, int value)
