@@ -19,9 +19,13 @@ struct PendingFields
     const Template::ComponentNode* node;
 };
 
-GameObject* Build(const Template::ObjectNode& node, Transform* parent, std::vector<PendingFields>& pending)
+// `root` is set as soon as the first object exists, so a failure part way can take the tree down again.
+void Build(const Template::ObjectNode& node, Transform* parent, std::vector<PendingFields>& pending, GameObject*& root)
 {
     GameObject* go = GameObject::Create(node.name, parent);
+    if (root == nullptr) {
+        root = go;
+    }
     go->SetLayer(node.layer);
     go->SetActive(node.active);
     for (const auto& c : node.components) {
@@ -35,9 +39,8 @@ GameObject* Build(const Template::ObjectNode& node, Transform* parent, std::vect
         pending.push_back({component, &c});
     }
     for (const auto& child : node.children) {
-        Build(child, go->GetTransform(), pending);
+        Build(child, go->GetTransform(), pending, root);
     }
-    return go;
 }
 
 // The source tree in creation order, parents first. Taken before anything is made, since the copy may go under
@@ -89,8 +92,9 @@ GameObject* Instantiate(const Template& source, Transform* parent)
     }
     AwakeBatch batch;
     std::vector<PendingFields> pending;
-    GameObject* root = Build(source.GetRoot(), parent, pending);
+    GameObject* root = nullptr;
     try {
+        Build(source.GetRoot(), parent, pending, root);
         FieldContext context(root);
         for (const auto& p : pending) {
             for (const auto& setting : p.node->fields) {
@@ -102,7 +106,9 @@ GameObject* Instantiate(const Template& source, Transform* parent)
             }
         }
     } catch (...) {
-        Object::DestroyImmediate(root);
+        if (root != nullptr) {
+            Object::DestroyImmediate(root);
+        }
         throw;
     }
     return root;

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -15,12 +16,32 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// "file:line" for a byte offset into a text file, as error messages name places.
-inline std::string TextPlace(std::string_view fileName, std::string_view text, std::ptrdiff_t offset)
+// Turns byte offsets into "file:line" for error messages; the line starts are found once per file.
+class TextPlaces
 {
-    size_t end = std::min(text.size(), static_cast<size_t>(std::max<std::ptrdiff_t>(0, offset)));
-    auto lines = std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(end), '\n');
-    return std::string(fileName) + ":" + std::to_string(lines + 1);
-}
+public:
+    TextPlaces(std::string fileName, std::string_view text) : m_fileName(std::move(fileName))
+    {
+        for (size_t i = 0; i < text.size(); ++i) {
+            if (text[i] == '\n') {
+                m_lineStarts.push_back(i + 1);
+            }
+        }
+    }
+
+    const std::string& FileName() const { return m_fileName; }
+
+    // Offsets before the text count as line 1, offsets past it as the last line.
+    std::string At(std::ptrdiff_t offset) const
+    {
+        size_t at = static_cast<size_t>(std::max<std::ptrdiff_t>(0, offset));
+        auto line = std::upper_bound(m_lineStarts.begin(), m_lineStarts.end(), at) - m_lineStarts.begin();
+        return m_fileName + ":" + std::to_string(line + 1);
+    }
+
+private:
+    std::string m_fileName;
+    std::vector<size_t> m_lineStarts;
+};
 
 } // namespace engine

@@ -48,6 +48,11 @@ public:
     const std::filesystem::path& ContentFolder() const { return m_folder; }
 
     std::shared_ptr<Asset> Load(std::string_view path, AssetKind kind);
+    // Load<Sprite>("Shape/City01"): the kind follows the type (a TextAsset loads text).
+    template <class A> std::shared_ptr<A> Load(std::string_view path)
+    {
+        return std::static_pointer_cast<A>(Load(path, AssetKindOf<A>()));
+    }
     std::shared_ptr<Sprite> LoadSprite(std::string_view path);
     std::shared_ptr<Texture> LoadTexture(std::string_view path);
     std::shared_ptr<TextAsset> LoadText(std::string_view path);

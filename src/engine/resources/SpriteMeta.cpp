@@ -11,7 +11,8 @@ SpriteMeta SpriteMeta::Parse(std::string_view text, const std::string& fileName)
 {
     pugi::xml_document doc;
     pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size());
-    auto place = [&](ptrdiff_t offset) { return TextPlace(fileName, text, offset); };
+    TextPlaces places(fileName, text);
+    auto place = [&places](ptrdiff_t offset) { return places.At(offset); };
     if (!parsed) {
         throw ResourceError(place(parsed.offset) + ": " + parsed.description());
     }

@@ -12,6 +12,8 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kObjectElement = "GameObject";
+// Deeper trees are refused: building and tearing them down recurses once per level.
+constexpr int kMaxDepth = 200;
 
 // The template's name from its file name: "Prefabs/UI/Panel.prefab.xml" gives "Panel".
 std::string NameFromFile(const std::string& fileName)
@@ -58,7 +60,7 @@ class Parser
 {
 public:
     Parser(std::string_view text, const std::string& fileName, const ComponentRegistry& registry)
-        : m_text(text), m_fileName(fileName), m_registry(registry)
+        : m_text(text), m_places(fileName, text), m_registry(registry)
     {}
 
     Template::ObjectNode Run()
@@ -66,7 +68,7 @@ public:
         pugi::xml_document doc;
         pugi::xml_parse_result parsed = doc.load_buffer(m_text.data(), m_text.size());
         if (!parsed) {
-            throw TemplateError(TextPlace(m_fileName, m_text, parsed.offset) + ": " + parsed.description());
+            throw TemplateError(m_places.At(parsed.offset) + ": " + parsed.description());
         }
         pugi::xml_node root;
         for (pugi::xml_node n : doc.children()) {
@@ -82,7 +84,7 @@ public:
         if (std::string_view(root.name()) != kObjectElement) {
             throw TemplateError(Place(root, "") + ": the root element must be a GameObject");
         }
-        Template::ObjectNode tree = ParseObject(root, "", NameFromFile(m_fileName));
+        Template::ObjectNode tree = ParseObject(root, "", NameFromFile(m_places.FileName()), 1);
         for (auto& ref : m_references) {
             if (FindNode(tree, ref.path) == nullptr) {
                 throw TemplateError(ref.place + ": no object \"" + ref.path + "\" in the template");
@@ -100,7 +102,7 @@ private:
 
     std::string Place(pugi::xml_node n, const std::string& objectPath, std::string_view attribute = {}) const
     {
-        std::string place = TextPlace(m_fileName, m_text, n.offset_debug()) + ": <" + n.name();
+        std::string place = m_places.At(n.offset_debug()) + ": <" + n.name();
         if (!attribute.empty()) {
             place += " " + std::string(attribute);
         }
@@ -114,15 +116,18 @@ private:
     void CheckNotText(pugi::xml_node n, const std::string& objectPath) const
     {
         if ((n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata) && !IsBlankText(n.value())) {
-            throw TemplateError(TextPlace(m_fileName, m_text, n.offset_debug()) + ": text \"" +
-                                std::string(FieldText::Trim(n.value())) + "\" in \"" + objectPath +
-                                "\"; templates hold elements only");
+            throw TemplateError(m_places.At(n.offset_debug()) + ": text \"" + std::string(FieldText::Trim(n.value())) +
+                                "\" in \"" + objectPath + "\"; templates hold elements only");
         }
     }
 
     Template::ObjectNode ParseObject(pugi::xml_node element, const std::string& parentPath,
-                                     const std::string& defaultName)
+                                     const std::string& defaultName, int depth)
     {
+        if (depth > kMaxDepth) {
+            throw TemplateError(Place(element, parentPath) + ": objects nested more than " + std::to_string(kMaxDepth) +
+                                " deep");
+        }
         Template::ObjectNode node;
         node.name = defaultName;
         // The name first, so that errors in the other attributes can name the object.
@@ -154,7 +159,7 @@ private:
             }
             std::string_view elementName = child.name();
             if (elementName == kObjectElement) {
-                node.children.push_back(ParseObject(child, path, std::string(kObjectElement)));
+                node.children.push_back(ParseObject(child, path, std::string(kObjectElement), depth + 1));
                 continue;
             }
             auto type = m_registry.Find(elementName);
@@ -214,7 +219,7 @@ private:
     }
 
     std::string_view m_text;
-    const std::string& m_fileName;
+    TextPlaces m_places;
     const ComponentRegistry& m_registry;
     std::vector<PendingReference> m_references;
 };

@@ -221,6 +221,7 @@ TEST_F(ResourceTest, LoadsAreCachedByPathAndKind)
     auto sprite = Res().LoadSprite("Shape/City");
     EXPECT_EQ(Res().LoadSprite("Shape/City"), sprite);
     EXPECT_EQ(Res().Load("Shape/City", AssetKind::Sprite), sprite);
+    EXPECT_EQ(Res().Load<Sprite>("Shape/City"), sprite);
     auto texture = Res().LoadTexture("Shape/City");
     EXPECT_EQ(sprite->GetTexture(), texture);
     EXPECT_EQ(Res().LoadText("Texts/Hello"), Res().LoadText("Texts/Hello"));

@@ -255,6 +255,32 @@ TEST_F(TemplateTest, ANullOrDestroyedTemplateGivesNullAndOneLine)
     EXPECT_EQ(log.Texts(), std::vector<std::string>{"Instantiate: the template Gone was destroyed"});
 }
 
+TEST_F(TemplateTest, TreesNestedTooDeepAreRefused)
+{
+    auto nested = [](int depth) {
+        std::string xml;
+        for (int i = 0; i < depth; ++i) {
+            xml += "<GameObject name=\"o\">";
+        }
+        for (int i = 0; i < depth; ++i) {
+            xml += "</GameObject>";
+        }
+        return xml;
+    };
+    EXPECT_NO_THROW(Template::Parse(nested(200), "Prefabs/Deep.prefab.xml"));
+    std::string parentPath = "o";
+    for (int i = 1; i < 200; ++i) {
+        parentPath += "/o";
+    }
+    try {
+        Template::Parse(nested(201), "Prefabs/Deep.prefab.xml");
+        ADD_FAILURE() << "no error";
+    } catch (const TemplateError& e) {
+        EXPECT_EQ(std::string(e.what()), "Prefabs/Deep.prefab.xml:1: <GameObject> in \"" + parentPath +
+                                             "\": objects nested more than 200 deep");
+    }
+}
+
 TEST_F(TemplateTest, CommentsAndTheDeclarationAreAllowed)
 {
     GameObject* root = Build("<?xml version=\"1.0\"?>\n<!-- a -->\n<GameObject name=\"R\"><!-- b --></GameObject>");
