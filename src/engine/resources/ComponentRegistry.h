@@ -51,7 +51,8 @@ private:
 //     });
 //
 // Registering a name again with the same type replaces its fields (tables may run more than once); a name taken by
-// another type is a programming error (std::logic_error).
+// another type is a programming error (std::logic_error). The global registry lives as long as the process, so
+// components that only tests register carry a prefix of their folder ("resources.Holder").
 class ComponentRegistry
 {
 public:

@@ -9,23 +9,23 @@ namespace resources_test {
 void RegisterTestComponents()
 {
     ComponentRegistry& r = ComponentRegistry::Global();
-    r.Register<Holder>("Holder", {
-                                     Field("target", &Holder::target),
-                                     Field("peer", &Holder::peer),
-                                     Field("count", &Holder::count),
-                                     Field("speed", &Holder::speed),
-                                     Field("flag", &Holder::flag),
-                                     Field("label", &Holder::label),
-                                     Field("offset", &Holder::offset),
-                                     Field("direction", &Holder::direction),
-                                     Property("tint", &Holder::GetTint, &Holder::SetTint),
-                                     Field("mood", &Holder::mood),
-                                     Field("sprite", &Holder::sprite),
-                                     Field("notes", &Holder::notes),
-                                 });
-    r.Register<Branch>("Branch", {Field("level", &Branch::level)});
-    r.Register<Leaf, Branch>("Leaf", {Field("weight", &Leaf::weight)});
-    r.Register<WideTransform, Transform>("WideTransform", {Field("width", &WideTransform::width)});
+    r.Register<Holder>("resources.Holder", {
+                                               Field("target", &Holder::target),
+                                               Field("peer", &Holder::peer),
+                                               Field("count", &Holder::count),
+                                               Field("speed", &Holder::speed),
+                                               Field("flag", &Holder::flag),
+                                               Field("label", &Holder::label),
+                                               Field("offset", &Holder::offset),
+                                               Field("direction", &Holder::direction),
+                                               Property("tint", &Holder::GetTint, &Holder::SetTint),
+                                               Field("mood", &Holder::mood),
+                                               Field("sprite", &Holder::sprite),
+                                               Field("notes", &Holder::notes),
+                                           });
+    r.Register<Branch>("resources.Branch", {Field("level", &Branch::level)});
+    r.Register<Leaf, Branch>("resources.Leaf", {Field("weight", &Leaf::weight)});
+    r.Register<WideTransform, Transform>("resources.WideTransform", {Field("width", &WideTransform::width)});
 }
 
 std::vector<uint8_t> MakeWav(int channels, int rate, int frames)

@@ -67,9 +67,9 @@ TEST_F(TemplateTest, AwakeSeesEveryFieldAndReferenceAlreadySet)
 {
     GameObject* root = Build(R"(
         <GameObject name="Root">
-            <Holder peer="Child" target="Child" count="1"/>
+            <resources.Holder peer="Child" target="Child" count="1"/>
             <GameObject name="Child">
-                <Holder target="." count="2"/>
+                <resources.Holder target="." count="2"/>
             </GameObject>
         </GameObject>)");
     auto* first = root->GetComponent<Holder>();
@@ -88,7 +88,7 @@ TEST_F(TemplateTest, ComponentsOfInactiveObjectsWaitToWakeUntilActivated)
     GameObject* root = Build(R"(
         <GameObject name="Root">
             <GameObject name="Hidden" active="false">
-                <Holder target="." />
+                <resources.Holder target="." />
             </GameObject>
         </GameObject>)");
     GameObject* hidden = root->GetTransform()->Find("Hidden")->GetGameObject();
@@ -102,7 +102,7 @@ TEST_F(TemplateTest, ComponentsOfInactiveObjectsWaitToWakeUntilActivated)
 
 TEST_F(TemplateTest, AnInactiveRootStaysInactive)
 {
-    GameObject* root = Build(R"(<GameObject name="Root" active="false"><Holder/></GameObject>)");
+    GameObject* root = Build(R"(<GameObject name="Root" active="false"><resources.Holder/></GameObject>)");
     EXPECT_FALSE(root->IsActiveSelf());
     EXPECT_FALSE(root->GetComponent<Holder>()->awoke);
 }
@@ -112,7 +112,7 @@ TEST_F(TemplateTest, EveryValueKindReadsFromItsTextForm)
     WritePNG("Shape/Icon.png", 8, 4);
     GameObject* root = Build(R"(
         <GameObject>
-            <Holder count="-12" speed="2.5" flag="True" label="  spaced  " offset="1,2" direction="3,4,5"
+            <resources.Holder count="-12" speed="2.5" flag="True" label="  spaced  " offset="1,2" direction="3,4,5"
                     tint="#FF000080" mood="2" sprite="Shape/Icon" notes="Texts/Hello"/>
         </GameObject>)");
     auto* h = root->GetComponent<Holder>();
@@ -134,7 +134,7 @@ TEST_F(TemplateTest, EveryValueKindReadsFromItsTextForm)
 
 TEST_F(TemplateTest, AMissingAssetIsNullWithTheResourceLogLine)
 {
-    GameObject* root = Build(R"(<GameObject><Holder sprite="Shape/Nowhere" notes=""/></GameObject>)");
+    GameObject* root = Build(R"(<GameObject><resources.Holder sprite="Shape/Nowhere" notes=""/></GameObject>)");
     EXPECT_EQ(root->GetComponent<Holder>()->sprite, nullptr);
     EXPECT_EQ(root->GetComponent<Holder>()->notes, nullptr);
     EXPECT_EQ(log.Texts(), std::vector<std::string>{"Resources: no Sprite \"Shape/Nowhere\""});
@@ -142,7 +142,7 @@ TEST_F(TemplateTest, AMissingAssetIsNullWithTheResourceLogLine)
 
 TEST_F(TemplateTest, TheEnabledAttributeSetsTheComponentsFlag)
 {
-    GameObject* root = Build(R"(<GameObject><Holder enabled="false"/><Holder/></GameObject>)");
+    GameObject* root = Build(R"(<GameObject><resources.Holder enabled="false"/><resources.Holder/></GameObject>)");
     auto holders = root->GetComponents<Holder>();
     ASSERT_EQ(holders.size(), 2u);
     EXPECT_FALSE(holders[0]->IsEnabled());
@@ -154,7 +154,7 @@ TEST_F(TemplateTest, ADerivedTransformElementReplacesTheObjectsTransform)
     GameObject* root = Build(R"(
         <GameObject name="Root">
             <GameObject name="Wide">
-                <WideTransform position="1,2,3" width="40"/>
+                <resources.WideTransform position="1,2,3" width="40"/>
                 <GameObject name="Inner"/>
             </GameObject>
         </GameObject>)");
@@ -170,7 +170,7 @@ TEST_F(TemplateTest, ADerivedTransformElementReplacesTheObjectsTransform)
 
 TEST_F(TemplateTest, RegisteredBaseFieldsAreSetOnDerivedComponents)
 {
-    GameObject* root = Build(R"(<GameObject><Leaf level="3" weight="1.5"/></GameObject>)");
+    GameObject* root = Build(R"(<GameObject><resources.Leaf level="3" weight="1.5"/></GameObject>)");
     auto* leaf = root->GetComponent<Leaf>();
     ASSERT_NE(leaf, nullptr);
     EXPECT_EQ(leaf->level, 3);
@@ -188,34 +188,38 @@ TEST_F(TemplateTest, ErrorsNameTheFileTheLineAndTheElement)
         {"<GameObject name=\"Root\">\n  <GameObject name=\"Panel\">\n    <Frobnicator/>\n  </GameObject>\n"
          "</GameObject>",
          "Prefabs/Test.prefab.xml:3: <Frobnicator> in \"Root/Panel\": unknown component \"Frobnicator\""},
-        {"<GameObject name=\"Root\">\n<Holder count=\"1\" colour=\"red\"/></GameObject>",
-         "Prefabs/Test.prefab.xml:2: <Holder colour> in \"Root\": unknown attribute; Holder has no field "
+        {"<GameObject name=\"Root\">\n<resources.Holder count=\"1\" colour=\"red\"/></GameObject>",
+         "Prefabs/Test.prefab.xml:2: <resources.Holder colour> in \"Root\": unknown attribute; resources.Holder has no "
+         "field "
          "\"colour\""},
         {"<GameObject name=\"Root\" visible=\"true\"/>",
          "Prefabs/Test.prefab.xml:1: <GameObject visible> in \"Root\": unknown attribute; a GameObject has name, "
          "active and layer"},
         {"<GameObject name=\"Root\" active=\"maybe\"/>",
          "Prefabs/Test.prefab.xml:1: <GameObject active> in \"Root\": expected true or false, got \"maybe\""},
-        {"<GameObject name=\"Root\"><Holder count=\"many\"/></GameObject>",
-         "Prefabs/Test.prefab.xml:1: <Holder count> in \"Root\": expected an integer, got \"many\""},
-        {"<GameObject name=\"Root\">\n<Holder target=\"Panel/Missing\"/>\n<GameObject name=\"Panel\"/>\n"
+        {"<GameObject name=\"Root\"><resources.Holder count=\"many\"/></GameObject>",
+         "Prefabs/Test.prefab.xml:1: <resources.Holder count> in \"Root\": expected an integer, got \"many\""},
+        {"<GameObject name=\"Root\">\n<resources.Holder target=\"Panel/Missing\"/>\n<GameObject name=\"Panel\"/>\n"
          "</GameObject>",
-         "Prefabs/Test.prefab.xml:2: <Holder target> in \"Root\": no object \"Panel/Missing\" in the template"},
-        {"<GameObject name=\"Root\"><Holder target=\"Panel/\"/><GameObject name=\"Panel\"/></GameObject>",
-         "Prefabs/Test.prefab.xml:1: <Holder target> in \"Root\": no object \"Panel/\" in the template"},
+         "Prefabs/Test.prefab.xml:2: <resources.Holder target> in \"Root\": no object \"Panel/Missing\" in the "
+         "template"},
+        {"<GameObject name=\"Root\"><resources.Holder target=\"Panel/\"/><GameObject name=\"Panel\"/></GameObject>",
+         "Prefabs/Test.prefab.xml:1: <resources.Holder target> in \"Root\": no object \"Panel/\" in the template"},
         {"<GameObject name=\"Root\"><Transform/><Transform/></GameObject>",
          "Prefabs/Test.prefab.xml:1: <Transform> in \"Root\": a second transform on one object"},
         {"<GameObject name=\"Root\"><Transform enabled=\"false\"/></GameObject>",
          "Prefabs/Test.prefab.xml:1: <Transform enabled> in \"Root\": unknown attribute; Transform has no field "
          "\"enabled\""},
-        {"<GameObject name=\"Root\"><Branch level=\"1\"/></GameObject>",
-         "Prefabs/Test.prefab.xml:1: <Branch> in \"Root\": Branch is registered as a base and cannot be created"},
+        {"<GameObject name=\"Root\"><resources.Branch level=\"1\"/></GameObject>",
+         "Prefabs/Test.prefab.xml:1: <resources.Branch> in \"Root\": resources.Branch is registered as a base and "
+         "cannot be created"},
         {"<GameObject name=\"Root\">\n  words\n</GameObject>",
          "Prefabs/Test.prefab.xml:1: text \"words\" in \"Root\"; templates hold elements only"},
         {"<Thing/>", "Prefabs/Test.prefab.xml:1: <Thing>: the root element must be a GameObject"},
         {"<GameObject/>\n<GameObject/>", "Prefabs/Test.prefab.xml:2: <GameObject>: a template has one root GameObject"},
         {"<!-- nothing -->", "Prefabs/Test.prefab.xml:1: No document element found"},
-        {"<GameObject>\n<Holder count=\"1\">\n</GameObject>", "Prefabs/Test.prefab.xml:3: Start-end tags mismatch"},
+        {"<GameObject>\n<resources.Holder count=\"1\">\n</GameObject>",
+         "Prefabs/Test.prefab.xml:3: Start-end tags mismatch"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.xml);
@@ -230,15 +234,16 @@ TEST_F(TemplateTest, ErrorsNameTheFileTheLineAndTheElement)
 
 TEST_F(TemplateTest, AComponentReferenceToAnObjectWithoutThatComponentFailsAndLeavesNothing)
 {
-    auto t = Template::Parse(R"(<GameObject name="Root"><Holder peer="Empty"/><GameObject name="Empty"/></GameObject>)",
-                             "Prefabs/Test.prefab.xml");
+    auto t = Template::Parse(
+        R"(<GameObject name="Root"><resources.Holder peer="Empty"/><GameObject name="Empty"/></GameObject>)",
+        "Prefabs/Test.prefab.xml");
     size_t roots = app.Scenes().GetActiveScene()->GetRootGameObjects().size();
     try {
         Instantiate(t);
         ADD_FAILURE() << "no error";
     } catch (const TemplateError& e) {
         EXPECT_EQ(std::string(e.what()),
-                  "Prefabs/Test.prefab.xml:1: <Holder peer> in \"Root\": no Holder on \"Empty\"");
+                  "Prefabs/Test.prefab.xml:1: <resources.Holder peer> in \"Root\": no resources.Holder on \"Empty\"");
     }
     EXPECT_EQ(app.Scenes().GetActiveScene()->GetRootGameObjects().size(), roots);
     app.RunFrame();

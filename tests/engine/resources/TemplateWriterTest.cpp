@@ -27,7 +27,7 @@ TEST_F(ResourceTest, AWrittenTemplateHasEveryRegisteredFieldInItsTextForm)
     EXPECT_EQ(WriteTemplate(*root), R"(<?xml version="1.0" encoding="utf-8"?>
 <GameObject name="Root">
     <Transform position="1,2,0" rotation="0,0,0" scale="1,1,1" />
-    <Holder target="Child" count="4" speed="0" flag="false" label="a&#10;b" offset="0,0" direction="0,0,0" tint="1,1,1,1" mood="2" sprite="" notes="" />
+    <resources.Holder target="Child" count="4" speed="0" flag="false" label="a&#10;b" offset="0,0" direction="0,0,0" tint="1,1,1,1" mood="2" sprite="" notes="" />
     <GameObject name="Child" active="false" layer="3">
         <Transform position="0,0,0" rotation="0,0,0" scale="1,1,1" />
     </GameObject>
