@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Instantiate.h"
-#include "engine/resources/ResourceComponents.h"
 #include "engine/resources/Resources.h"
+#include "framework/GameComponents.h"
 #include "engine/resources/Template.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +24,7 @@ TEST(ContentTemplatesTest, EveryTemplateUnderPrefabsInstantiates)
     Application app(options);
     app.Scenes().RegisterScene("TestScene", [] {});
     app.Scenes().LoadSceneNow("TestScene");
-    RegisterResourceComponents(ComponentRegistry::Global());
+    RegisterGameComponents(ComponentRegistry::Global());
 
     Resources& resources = Resources::Get();
     GameObject* root = GameObject::Create("Templates");
