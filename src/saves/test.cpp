@@ -28,7 +28,10 @@ std::vector<uint8_t> ReadWhole(const std::filesystem::path& path)
 // A hidden sibling ending in ".xml", so a run that stops half-way leaves nothing the next run would decrypt.
 std::filesystem::path TemporaryFor(const std::filesystem::path& path)
 {
-    return path.parent_path() / ("." + path.filename().string() + ".partial.xml");
+    std::string name = ".";
+    name += path.filename().string();
+    name += ".partial.xml";
+    return path.parent_path() / name;
 }
 
 void WriteAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes)
