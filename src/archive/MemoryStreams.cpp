@@ -35,6 +35,12 @@ MemoryInputStream::MemoryInputStream(std::span<const uint8_t> bytes) : std::istr
     rdbuf(&m_buf);
 }
 
+MemoryInputStream::MemoryInputStream(std::vector<uint8_t>&& owned)
+    : std::istream(nullptr), m_owned(std::move(owned)), m_buf(m_owned)
+{
+    rdbuf(&m_buf);
+}
+
 VectorStreamBuf::int_type VectorStreamBuf::overflow(int_type ch)
 {
     if (!traits_type::eq_int_type(ch, traits_type::eof())) {

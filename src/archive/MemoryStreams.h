@@ -20,12 +20,15 @@ protected:
     pos_type seekpos(pos_type pos, std::ios_base::openmode which) override;
 };
 
+// Reads bytes in memory: a span the caller keeps alive, or a vector the stream takes over (so a temporary is safe).
 class MemoryInputStream : public std::istream
 {
 public:
     explicit MemoryInputStream(std::span<const uint8_t> bytes);
+    explicit MemoryInputStream(std::vector<uint8_t>&& owned);
 
 private:
+    std::vector<uint8_t> m_owned;
     SpanStreamBuf m_buf;
 };
 
