@@ -1,6 +1,7 @@
 #include "archive/LZMARawCoder.h"
 
 #include "archive/ArchiveError.h"
+#include "archive/LittleEndian.h"
 
 #include <algorithm>
 #include <lzma.h>
@@ -86,10 +87,7 @@ CoderProperties CoderProperties::Read(const uint8_t in[5])
     p.lc = b % 9;
     p.lp = (b / 9) % 5;
     p.pb = b / 45;
-    p.dictSize = 0;
-    for (int i = 0; i < 4; ++i) {
-        p.dictSize |= static_cast<uint32_t>(in[1 + i]) << (8 * i);
-    }
+    p.dictSize = static_cast<uint32_t>(ReadLittleEndian(in + 1, 4));
     return p;
 }
 

@@ -91,7 +91,13 @@ int Pack(const std::string& folder, const std::string& file, std::ostream& out, 
             throw;
         }
     }
-    std::filesystem::rename(temp, target);
+    std::error_code ec;
+    std::filesystem::rename(temp, target, ec);
+    if (ec) {
+        std::filesystem::remove(temp, ec);
+        err << "tianxia-pack: cannot replace " << file << "\n";
+        return Failed;
+    }
     out << "packed " << report.entries << " files (" << report.bytes << " bytes) into " << file << "\n";
     return Report(report, err);
 }

@@ -64,6 +64,13 @@ TEST_F(PackToolTest, FailuresExitWithOne)
     EXPECT_FALSE(std::filesystem::exists(dir / "x.upk"));
     EXPECT_FALSE(std::filesystem::exists(dir / "x.upk.partial"));
 
+    WriteTree(dir / "in", {{"a.txt", "a"}});
+    WriteTree(dir / "taken", {{"keep.txt", "keep"}});
+    EXPECT_EQ(Run({"pack", (dir / "in").string(), (dir / "taken").string()}), 1);
+    EXPECT_THAT(err.str(), HasSubstr("cannot replace"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "taken.partial"));
+    EXPECT_EQ(ReadFile(dir / "taken/keep.txt"), "keep");
+
     WriteBytes(dir / "bad.upk", {9, 0, 0, 0, 1, 2});
     EXPECT_EQ(Run({"list", (dir / "bad.upk").string()}), 1);
     EXPECT_THAT(err.str(), HasSubstr("does not fit"));
