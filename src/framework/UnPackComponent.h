@@ -5,6 +5,4 @@
 // Hosts the archive's multi-frame unpack routine on its "UnPack" object; it has no behaviour of its own.
 class UnPackComponent : public engine::Component
 {
-public:
-    const char* GetTypeName() const override { return "UnPackComponent"; }
 };
