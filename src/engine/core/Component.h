@@ -36,9 +36,6 @@ public:
     void StopRoutine(uint64_t id);
     void StopAllRoutines();
 
-    // The registered type name (templates, AddComponent by name); empty for unregistered types.
-    virtual const char* GetTypeName() const { return ""; }
-
     // Creation order; the frame steps components in this order.
     uint64_t GetOrder() const { return m_order; }
 

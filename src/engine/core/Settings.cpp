@@ -1,10 +1,11 @@
 #include "engine/core/Settings.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/FileSystem.h"
 #include "engine/core/Log.h"
 
 #include <charconv>
-#include <fstream>
+#include <sstream>
 #include <pugixml.hpp>
 
 namespace engine {
@@ -108,27 +109,10 @@ bool Settings::Store::Write() const
             n.append_attribute("value") = std::get<std::string>(value).c_str();
         }
     }
-    std::error_code ec;
-    std::filesystem::create_directories(file.parent_path(), ec);
-    std::filesystem::path temp = file;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            Log::Error("Settings: cannot write " + temp.string());
-            return false;
-        }
-        doc.save(out, "  ");
-        out.flush();
-        if (!out) {
-            Log::Error("Settings: cannot write " + temp.string());
-            return false;
-        }
-    }
-    std::filesystem::rename(temp, file, ec);
-    if (ec) {
-        Log::Error("Settings: cannot replace " + file.string() + ": " + ec.message());
-        std::filesystem::remove(temp, ec);
+    std::ostringstream text;
+    doc.save(text, "  ");
+    if (!FileSystem::WriteAtomically(file, text.str())) {
+        Log::Error("Settings: cannot write " + file.string());
         return false;
     }
     return true;

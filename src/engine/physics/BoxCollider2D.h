@@ -18,7 +18,6 @@ public:
     BoxCollider2D();
     ~BoxCollider2D() override;
 
-    const char* GetTypeName() const override { return "BoxCollider2D"; }
 
     // Local units; a negative size counts as its absolute value.
     Vector2 GetSize() const { return m_size; }
