@@ -1,5 +1,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/resources/ComponentRegistry.h"
+#include "framework/GameComponents.h"
 #include "framework/GameScenes.h"
 
 #include <cstdio>
@@ -23,6 +25,7 @@ int main(int argc, char** argv)
         engine::Application app(parsed.options);
         engine::Log::Info("Content folder: " + app.ContentFolder().string());
         engine::Log::Info("Data folder: " + app.DataFolder().string());
+        RegisterGameComponents(engine::ComponentRegistry::Global());
         std::string start = RegisterGameScenes(app.Scenes());
         const std::string& scene = parsed.options.scene.empty() ? start : parsed.options.scene;
         if (!app.Scenes().LoadSceneNow(scene)) {
