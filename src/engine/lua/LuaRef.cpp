@@ -216,6 +216,11 @@ Value LuaTable::Get(std::string_view key) const
     return Get(Value(key));
 }
 
+Value LuaTable::Get(const std::string& key) const
+{
+    return Get(Value(key));
+}
+
 Value LuaTable::Get(const char* key) const
 {
     return Get(Value(key));

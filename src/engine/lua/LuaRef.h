@@ -98,6 +98,7 @@ public:
 
     // The value under a key (metamethods apply); nil when absent.
     Value Get(std::string_view key) const;
+    Value Get(const std::string& key) const;
     Value Get(const char* key) const;
     Value Get(double key) const;
     Value Get(int key) const;

@@ -157,6 +157,12 @@ int WalkBody(lua_State* L, void* context)
     return 1;
 }
 
+int RegistrationBody(lua_State* L, void* context)
+{
+    (*static_cast<LuaRegisterFunction*>(context))(L);
+    return 0;
+}
+
 int CollectBody(lua_State* L, void*)
 {
     lua_gc(L, LUA_GCCOLLECT, 0);
@@ -306,6 +312,14 @@ LuaTable LuaState::Globals()
 {
     StackGuard guard(m_L);
     return LuaTable(LuaRef(m_life, ProtectedRef(m_L, LUA_GLOBALSINDEX)));
+}
+
+void LuaState::RunRegistration(LuaRegisterFunction registration)
+{
+    StackGuard guard(m_L);
+    if (ProtectedRun(m_L, &RegistrationBody, &registration) != 0) {
+        throw LuaError(ErrorText(m_L, -1));
+    }
 }
 
 void LuaState::CollectGarbage()

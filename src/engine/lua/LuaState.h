@@ -62,6 +62,9 @@ public:
     LuaTable Globals();
     void CollectGarbage();
 
+    // Runs a registration function from C++ in protected mode; a Lua error becomes LuaError.
+    void RunRegistration(LuaRegisterFunction registration);
+
     void SetImportResolver(LuaImportResolver resolver) { m_importResolver = resolver; }
     LuaImportResolver ImportResolver() const { return m_importResolver; }
     void SetDelegateMaker(LuaDelegateMaker maker) { m_delegateMaker = maker; }

@@ -90,6 +90,12 @@ constexpr bool kIsValueLike =
 // A bound host class (a record or an engine object), as opposed to the values that convert.
 template <class T> constexpr bool kIsHostClass = std::is_class_v<T> && !kIsValueLike<T>;
 
+// A non-const reference to a list or map is the host object holding it (a bound List or Dictionary); by value
+// or const reference a list is an array of values.
+template <class P>
+constexpr bool kIsContainerRef = std::is_lvalue_reference_v<P> && !std::is_const_v<std::remove_reference_t<P>> &&
+                                 (IsVector<Bare<P>>::value || IsMap<Bare<P>>::value);
+
 // The class pointed to by a parameter kind (T*, T&, shared_ptr<T>, Ref<T>), or void.
 template <class P, class T = Bare<P>> struct Pointee
 {
@@ -111,7 +117,7 @@ requires(IsRef<T>::value) struct Pointee<P, T>
     using type = std::remove_cv_t<std::remove_pointer_t<decltype(std::declval<T>().Get())>>;
 };
 template <class P, class T>
-requires(kIsHostClass<T>) struct Pointee<P, T>
+requires(kIsHostClass<T> || kIsContainerRef<P>) struct Pointee<P, T>
 {
     using type = T;
 };
@@ -121,11 +127,13 @@ template <class P> struct Arg
 {
     using T = Bare<P>;
     using C = typename Pointee<P>::type;
-    static constexpr bool kByRef = kIsHostClass<T>; // T& or const T& or T: an object that must be there
+    // T& or const T& or T of a host class, or a container held by a host object: an object that must be there.
+    static constexpr bool kByRef = kIsHostClass<T> || kIsContainerRef<P>;
+    static constexpr bool kList = IsVector<T>::value && !kIsContainerRef<P>;
 
-    using Holder = std::conditional_t<
-        std::is_same_v<T, std::string_view>, std::string,
-        std::conditional_t<kIsHostClass<T>, T*, std::conditional_t<IsOut<T>::value, T, std::remove_cv_t<T>>>>;
+    using Holder =
+        std::conditional_t<std::is_same_v<T, std::string_view>, std::string,
+                           std::conditional_t<kByRef, T*, std::conditional_t<IsOut<T>::value, T, std::remove_cv_t<T>>>>;
 
     static constexpr bool kEngine = std::is_base_of_v<Object, C>;
 
@@ -157,7 +165,7 @@ template <class P> struct Arg
         } else if constexpr (LuaCallbackType<T>) {
             HostBox* box = ToBox(L, i);
             return box != nullptr && LuaCastTo(box->type, box->raw, &LuaTypeOf<T>()) != nullptr;
-        } else if constexpr (IsVector<T>::value) {
+        } else if constexpr (kList) {
             if (t == LUA_TTABLE) {
                 return VectorKind(L, i) == 0;
             }
@@ -229,7 +237,7 @@ template <class P> struct Arg
                 RaiseExpected(L, i, LuaTypeOf<T>().name, TypeNameOf(L, i));
             }
             return i;
-        } else if constexpr (IsVector<T>::value) {
+        } else if constexpr (kList) {
             if (Test(L, i)) {
                 if constexpr (std::is_same_v<typename T::value_type, std::string>) {
                     if (t == LUA_TTABLE) {
@@ -320,7 +328,7 @@ template <class P> struct Arg
                 return T();
             }
             return *static_cast<T*>(LuaCastTo(box->type, box->raw, &LuaTypeOf<T>()));
-        } else if constexpr (IsVector<T>::value) {
+        } else if constexpr (kList) {
             return MakeList(L, i);
         } else if constexpr (kEngine) {
             HostBox* box = ToBox(L, i);
@@ -351,7 +359,7 @@ template <class P> struct Arg
 
     static decltype(auto) Pass(Holder& h)
     {
-        if constexpr (kIsHostClass<T>) {
+        if constexpr (kByRef) {
             return static_cast<P>(*h);
         } else if constexpr (std::is_same_v<T, std::string_view>) {
             return std::string_view(h);
@@ -461,7 +469,8 @@ template <class Tuple> struct FirstIsSelf : std::false_type
 {
 };
 template <class A0, class... A>
-struct FirstIsSelf<std::tuple<A0, A...>> : std::bool_constant<std::is_lvalue_reference_v<A0> && kIsHostClass<Bare<A0>>>
+struct FirstIsSelf<std::tuple<A0, A...>>
+    : std::bool_constant<std::is_lvalue_reference_v<A0> && (kIsHostClass<Bare<A0>> || kIsContainerRef<A0>)>
 {
 };
 
@@ -785,7 +794,9 @@ template <auto M> int InvokeGetter(lua_State* L, StubResult& out) noexcept
             } else {
                 field = M;
             }
-            if constexpr (kIsHostClass<Bare<V>> && !std::is_base_of_v<Object, Bare<V>>) {
+            // Fields holding a host object, a list or a map reach Lua as that object, not as a copy.
+            if constexpr ((kIsHostClass<Bare<V>> && !std::is_base_of_v<Object, Bare<V>>) || IsVector<Bare<V>>::value ||
+                          IsMap<Bare<V>>::value) {
                 state.StubResults().push_back(MemberObjectValue(L, *field));
             } else {
                 StoreValue(state, out, *field);

@@ -6,6 +6,7 @@
 #include "engine/lua/Value.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <tuple>
@@ -35,6 +36,12 @@ template <class T> struct IsVector : std::false_type
 template <class T, class A> struct IsVector<std::vector<T, A>> : std::true_type
 {
 };
+template <class T> struct IsMap : std::false_type
+{
+};
+template <class K, class V, class C, class A> struct IsMap<std::map<K, V, C, A>> : std::true_type
+{
+};
 template <class T> struct IsOptional : std::false_type
 {
 };
@@ -60,8 +67,7 @@ concept LuaCallbackType = requires
 template <class T> Value ToValue(T&& x);
 
 namespace lua_detail {
-template <class F, class R, class... A>
-Value CombineCallbacks(const Value& a, const Value& b, CallbackSig<R, A...>*)
+template <class F, class R, class... A> Value CombineCallbacks(const Value& a, const Value& b, CallbackSig<R, A...>*)
 {
     std::shared_ptr<F> first = a.template AsRecord<F>();
     std::shared_ptr<F> second = b.template AsRecord<F>();

@@ -36,14 +36,7 @@ protected:
     }
 
     std::string Text(const std::string& expression) { return Eval(expression).ToText(); }
-
-    // Calls a Lua function of one argument with a host value.
-    Value CallWith(const std::string& function, const Value& argument)
-    {
-        Run("__call = " + function);
-        auto results = lua.Globals().Get("__call").AsFunction()->Call({argument});
-        return results.empty() ? Value() : results[0];
-    }
+    Value CallWith(const std::string& function, const Value& argument) { return probe.Call(function, {argument}); }
 };
 
 struct Case

@@ -21,12 +21,7 @@ protected:
         LuaRegisterColor(lua.State());
     }
 
-    Value CallWith(const std::string& function, const std::vector<Value>& args)
-    {
-        Run("__call = " + function);
-        auto results = lua.Globals().Get("__call").AsFunction()->Call(args);
-        return results.empty() ? Value() : results[0];
-    }
+    Value CallWith(const std::string& function, const std::vector<Value>& args) { return probe.Call(function, args); }
 };
 
 struct NumberCase

@@ -1,0 +1,200 @@
+#include "bindings/DelegateFactory.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/lua/LuaState.h"
+
+#include <stdexcept>
+
+using namespace engine;
+
+std::unordered_map<const LuaType*, DelegateFactory::DelegateValue> DelegateFactory::dict;
+
+namespace {
+
+// The descriptor of a delegate type under the name its texts show.
+template <class F, const char* kName> const LuaType* TypeOf()
+{
+    LuaType& type = LuaCallbackTypeOf<F>();
+    type.name = kName;
+    return &type;
+}
+
+template <class F> Value Make(const LuaFunction& func)
+{
+    return ToValue(MakeLuaCallback<F>(func));
+}
+
+constexpr char kActionGameObject[] = "Action<GameObject>";
+constexpr char kAction[] = "Action";
+constexpr char kEventAction[] = "EventAction";
+constexpr char kPredicateObject[] = "Predicate<object>";
+constexpr char kActionObject[] = "Action<object>";
+constexpr char kComparisonObject[] = "Comparison<object>";
+constexpr char kPredicateInt[] = "Predicate<int>";
+constexpr char kActionInt[] = "Action<int>";
+constexpr char kComparisonInt[] = "Comparison<int>";
+constexpr char kPredicateString[] = "Predicate<string>";
+constexpr char kActionString[] = "Action<string>";
+constexpr char kComparisonString[] = "Comparison<string>";
+constexpr char kCallback[] = "Callback";
+constexpr char kCallbackWithParam[] = "CallbackWithParam";
+constexpr char kCallbackString[] = "Callback<string>";
+constexpr char kCallbackInt[] = "Callback<int>";
+constexpr char kCallbackVector2[] = "Callback<Vector2>";
+
+using F = DelegateFactory;
+
+// The registration order. Rows without a type are the delegate types of classes that later parts of the game
+// build (the pool's creator, the input handlers, the list-item callback, the tests and comparisons of the
+// records); they fill their row when they land.
+const DelegateFactory::Row kRows[] = {
+    {"Action_GameObject", &TypeOf<engine::Action<GameObject*>, kActionGameObject>, &F::Action_GameObject},
+    {"Action", &TypeOf<engine::Action<>, kAction>, &F::Action},
+    {"EventAction", &TypeOf<engine::EventAction, kEventAction>, &F::EventAction},
+    {"Predicate_object", &TypeOf<Predicate<Value>, kPredicateObject>, &F::Predicate_object},
+    {"Action_object", &TypeOf<engine::Action<Value>, kActionObject>, &F::Action_object},
+    {"Comparison_object", &TypeOf<Comparison<Value>, kComparisonObject>, &F::Comparison_object},
+    {"Predicate_int", &TypeOf<Predicate<int>, kPredicateInt>, &F::Predicate_int},
+    {"Action_int", &TypeOf<engine::Action<int>, kActionInt>, &F::Action_int},
+    {"Comparison_int", &TypeOf<Comparison<int>, kComparisonInt>, &F::Comparison_int},
+    {"Predicate_string", &TypeOf<Predicate<std::string>, kPredicateString>, &F::Predicate_string},
+    {"Action_string", &TypeOf<engine::Action<std::string>, kActionString>, &F::Action_string},
+    {"Comparison_string", &TypeOf<Comparison<std::string>, kComparisonString>, &F::Comparison_string},
+    {"RectTransform_ReapplyDrivenProperties", nullptr, nullptr}, // the layout-rebuild callback of UI rectangles
+    {"InputField_OnValidateInput", nullptr, nullptr},            // the text-input validation of input fields
+    {"ObjectPool_CreateObjectDelegate", nullptr, nullptr},
+    {"InputManager_OnClickDelegate", nullptr, nullptr},
+    {"InputManager_OnPressDelegate", nullptr, nullptr},
+    {"InputManager_OnToggleDelegate", nullptr, nullptr},
+    {"InputManager_OnDragBeginDelegate", nullptr, nullptr},
+    {"InputManager_OnDraggingDelegate", nullptr, nullptr},
+    {"InputManager_OnDragEndDelegate", nullptr, nullptr},
+    {"InputManager_OnMouseHitObjectDelegate", nullptr, nullptr},
+    {"InputManager_OnMouseMoveDelegate", nullptr, nullptr},
+    {"InputManager_OnMouseZoomDelegate", nullptr, nullptr},
+    {"Callback", &TypeOf<engine::Callback<>, kCallback>, &F::Callback},
+    {"CallbackWithParam", &TypeOf<engine::CallbackWithParam, kCallbackWithParam>, &F::CallbackWithParam},
+    {"Callback_string", &TypeOf<engine::Callback<std::string>, kCallbackString>, &F::Callback_string},
+    {"Callback_int", &TypeOf<engine::Callback<int>, kCallbackInt>, &F::Callback_int},
+    {"ScrollViewMoveControl_ShowOneListCallback", nullptr, nullptr},
+    {"Callback_Vector2", &TypeOf<engine::Callback<Vector2>, kCallbackVector2>, &F::Callback_Vector2},
+    {"Predicate_GeneralInfo", nullptr, nullptr},
+    {"Action_GeneralInfo", nullptr, nullptr},
+    {"Comparison_GeneralInfo", nullptr, nullptr},
+    {"Predicate_CityInfo", nullptr, nullptr},
+    {"Action_CityInfo", nullptr, nullptr},
+    {"Comparison_CityInfo", nullptr, nullptr},
+    {"Predicate_KingInfo", nullptr, nullptr},
+    {"Action_KingInfo", nullptr, nullptr},
+    {"Comparison_KingInfo", nullptr, nullptr},
+    {"Predicate_ArmyInfo", nullptr, nullptr},
+    {"Action_ArmyInfo", nullptr, nullptr},
+    {"Comparison_ArmyInfo", nullptr, nullptr},
+};
+static_assert(std::size(kRows) == 42);
+
+} // namespace
+
+std::span<const DelegateFactory::Row> DelegateFactory::Rows()
+{
+    return kRows;
+}
+
+void DelegateFactory::Register(lua_State* L)
+{
+    for (const Row& row : kRows) {
+        if (row.type == nullptr || row.maker == nullptr) {
+            continue;
+        }
+        const LuaType* type = row.type();
+        if (!dict.emplace(type, row.maker).second) {
+            throw std::logic_error(std::string("Delegate ") + type->name + " is registered already");
+        }
+    }
+    LuaState::From(L).SetDelegateMaker(&DelegateFactory::CreateDelegate);
+}
+
+Value DelegateFactory::CreateDelegate(const LuaType* t, const LuaFunction& func)
+{
+    auto it = t != nullptr ? dict.find(t) : dict.end();
+    if (it == dict.end()) {
+        Log::Error(std::string("Delegate ") + (t != nullptr ? t->name : "null") + " not register");
+        return {};
+    }
+    return it->second(func);
+}
+
+void DelegateFactory::Clear()
+{
+    dict.clear();
+}
+
+Value DelegateFactory::Action_GameObject(const LuaFunction& func)
+{
+    return Make<engine::Action<GameObject*>>(func);
+}
+Value DelegateFactory::Action(const LuaFunction& func)
+{
+    return Make<engine::Action<>>(func);
+}
+Value DelegateFactory::EventAction(const LuaFunction& func)
+{
+    return Make<engine::EventAction>(func);
+}
+Value DelegateFactory::Predicate_object(const LuaFunction& func)
+{
+    return Make<Predicate<Value>>(func);
+}
+Value DelegateFactory::Action_object(const LuaFunction& func)
+{
+    return Make<engine::Action<Value>>(func);
+}
+Value DelegateFactory::Comparison_object(const LuaFunction& func)
+{
+    return Make<Comparison<Value>>(func);
+}
+Value DelegateFactory::Predicate_int(const LuaFunction& func)
+{
+    return Make<Predicate<int>>(func);
+}
+Value DelegateFactory::Action_int(const LuaFunction& func)
+{
+    return Make<engine::Action<int>>(func);
+}
+Value DelegateFactory::Comparison_int(const LuaFunction& func)
+{
+    return Make<Comparison<int>>(func);
+}
+Value DelegateFactory::Predicate_string(const LuaFunction& func)
+{
+    return Make<Predicate<std::string>>(func);
+}
+Value DelegateFactory::Action_string(const LuaFunction& func)
+{
+    return Make<engine::Action<std::string>>(func);
+}
+Value DelegateFactory::Comparison_string(const LuaFunction& func)
+{
+    return Make<Comparison<std::string>>(func);
+}
+Value DelegateFactory::Callback(const LuaFunction& func)
+{
+    return Make<engine::Callback<>>(func);
+}
+Value DelegateFactory::CallbackWithParam(const LuaFunction& func)
+{
+    return Make<engine::CallbackWithParam>(func);
+}
+Value DelegateFactory::Callback_string(const LuaFunction& func)
+{
+    return Make<engine::Callback<std::string>>(func);
+}
+Value DelegateFactory::Callback_int(const LuaFunction& func)
+{
+    return Make<engine::Callback<int>>(func);
+}
+Value DelegateFactory::Callback_Vector2(const LuaFunction& func)
+{
+    return Make<engine::Callback<Vector2>>(func);
+}

@@ -1,0 +1,82 @@
+#include "bindings/DelegateFactoryWrap.h"
+
+#include "bindings/DelegateFactory.h"
+#include "engine/lua/LuaStub.h"
+
+using namespace engine;
+
+namespace {
+
+using F = DelegateFactory;
+
+// The entries that have no maker: they read nothing and give nil.
+Value NoMaker()
+{
+    return {};
+}
+// A maker whose delegate type a later part of the game builds: it takes its Lua function and gives nil until then.
+Value NotYet(const LuaFunction&)
+{
+    return {};
+}
+
+const LuaMethodEntry kMethods[] = {
+    {"Action_GameObject", LuaMethod<&F::Action_GameObject>},
+    {"Action", LuaMethod<&F::Action>},
+    {"EventAction", LuaMethod<&F::EventAction>},
+    {"MemberFilter", LuaMethod<&NoMaker>},
+    {"TypeFilter", LuaMethod<&NoMaker>},
+    {"TestDelegate", LuaMethod<&NoMaker>},
+    {"Camera_CameraCallback", LuaMethod<&NoMaker>},
+    {"AudioClip_PCMReaderCallback", LuaMethod<&NoMaker>},
+    {"AudioClip_PCMSetPositionCallback", LuaMethod<&NoMaker>},
+    {"Application_LogCallback", LuaMethod<&NoMaker>},
+    {"Application_AdvertisingIdentifierCallback", LuaMethod<&NoMaker>},
+    {"Predicate_object", LuaMethod<&F::Predicate_object>},
+    {"Action_object", LuaMethod<&F::Action_object>},
+    {"Comparison_object", LuaMethod<&F::Comparison_object>},
+    {"Predicate_int", LuaMethod<&F::Predicate_int>},
+    {"Action_int", LuaMethod<&F::Action_int>},
+    {"Comparison_int", LuaMethod<&F::Comparison_int>},
+    {"Predicate_string", LuaMethod<&F::Predicate_string>},
+    {"Action_string", LuaMethod<&F::Action_string>},
+    {"Comparison_string", LuaMethod<&F::Comparison_string>},
+    {"RectTransform_ReapplyDrivenProperties", LuaMethod<&NotYet>},
+    {"InputField_OnValidateInput", LuaMethod<&NotYet>},
+    {"ObjectPool_CreateObjectDelegate", LuaMethod<&NotYet>},
+    {"InputManager_OnClickDelegate", LuaMethod<&NotYet>},
+    {"InputManager_OnPressDelegate", LuaMethod<&NotYet>},
+    {"InputManager_OnToggleDelegate", LuaMethod<&NotYet>},
+    {"InputManager_OnDragBeginDelegate", LuaMethod<&NotYet>},
+    {"InputManager_OnDraggingDelegate", LuaMethod<&NotYet>},
+    {"InputManager_OnDragEndDelegate", LuaMethod<&NotYet>},
+    {"InputManager_OnMouseHitObjectDelegate", LuaMethod<&NotYet>},
+    {"InputManager_OnMouseMoveDelegate", LuaMethod<&NotYet>},
+    {"InputManager_OnMouseZoomDelegate", LuaMethod<&NotYet>},
+    {"Callback", LuaMethod<&F::Callback>},
+    {"CallbackWithParam", LuaMethod<&F::CallbackWithParam>},
+    {"Callback_string", LuaMethod<&F::Callback_string>},
+    {"Callback_int", LuaMethod<&F::Callback_int>},
+    {"Predicate_GeneralInfo", LuaMethod<&NotYet>},
+    {"Action_GeneralInfo", LuaMethod<&NotYet>},
+    {"Comparison_GeneralInfo", LuaMethod<&NotYet>},
+    {"Predicate_CityInfo", LuaMethod<&NotYet>},
+    {"Action_CityInfo", LuaMethod<&NotYet>},
+    {"Comparison_CityInfo", LuaMethod<&NotYet>},
+    {"Predicate_KingInfo", LuaMethod<&NotYet>},
+    {"Action_KingInfo", LuaMethod<&NotYet>},
+    {"Comparison_KingInfo", LuaMethod<&NotYet>},
+    {"Predicate_ArmyInfo", LuaMethod<&NotYet>},
+    {"Action_ArmyInfo", LuaMethod<&NotYet>},
+    {"Comparison_ArmyInfo", LuaMethod<&NotYet>},
+    {"Clear", LuaMethod<&F::Clear>},
+    {"New", LuaNoConstructor},
+    {"GetClassType", LuaGetClassType},
+};
+
+} // namespace
+
+void DelegateFactoryWrap::Register(lua_State* L)
+{
+    LuaRegister<DelegateFactory>(L, "DelegateFactory", kMethods);
+}

@@ -1,0 +1,151 @@
+#include "bindings/BaseCollectionWraps.h"
+#include "bindings/DelegateFactoryWrap.h"
+#include "bindings/EngineAssetWraps.h"
+#include "bindings/EngineObjectWraps.h"
+#include "bindings/EngineServiceWraps.h"
+#include "bindings/EngineValueWraps.h"
+#include "bindings/LuaBinder.h"
+
+namespace {
+
+// The game's classes, record containers and states. A key whose class a later part of the game builds registers
+// nothing until its binding fills the row.
+const LuaBinder::Row kGameKeys[] = {
+    {"AnimationComponentWrap", nullptr},
+    {"ArmyControlWrap", nullptr},
+    {"ArmyInfoWrap", nullptr},
+    {"BattleSelectState_wrapWrap", nullptr},
+    {"CityInfoWrap", nullptr},
+    {"CityInfo_stringWrap", nullptr},
+    {"DataGlobalConfig_CSWrap", nullptr},
+    {"DataItemWrap", nullptr},
+    {"DataLanguage_CSWrap", nullptr},
+    {"DataMagicWrap", nullptr},
+    {"DataManagerWrap", nullptr},
+    {"DataMessageWrap", nullptr},
+    {"DataVarnekSystemWrap", nullptr},
+    {"DataTerrainWrap", nullptr},
+    {"DataThingsMagicWrap", nullptr},
+    {"DataWiseWrap", nullptr},
+    {"DebuggingWrap", nullptr},
+    {"DelegateFactoryWrap", &DelegateFactoryWrap::Register},
+    {"EntityWrap", nullptr},
+    {"FadePanelWrap", nullptr},
+    {"FSMBaseWrap", nullptr},
+    {"GamePublicWrap", nullptr},
+    {"GameStatesManagerWrap", nullptr},
+    {"GeneralControlWrap", nullptr},
+    {"GeneralInfoWrap", nullptr},
+    {"GeneralInfo_stringWrap", nullptr},
+    {"GlobalConfigWrap", nullptr},
+    {"HistoricalEventsHappenControlWrap", nullptr},
+    {"HumanEntityWrap", nullptr},
+    {"InputManagerWrap", nullptr},
+    {"InternalAffairsState_wrapWrap", nullptr},
+    {"IStateWrap", nullptr},
+    {"KingInfoWrap", nullptr},
+    {"KingInfo_stringWrap", nullptr},
+    {"List_ArmyInfoWrap", nullptr},
+    {"List_CityInfoWrap", nullptr},
+    {"List_GeneralInfoWrap", nullptr},
+    {"List_KingInfoWrap", nullptr},
+    {"LuaDataLoaderWrap", nullptr},
+    {"LuaDataManagerWrap", nullptr},
+    {"MagicControlWrap", nullptr},
+    {"MapCameraControlWrap", nullptr},
+    {"MessageBoxWrap", nullptr},
+    {"MovmentComponentWrap", nullptr},
+    {"MyPathfindingWrap", nullptr},
+    {"ObjectPoolWrap", nullptr},
+    {"PathFindingWrap", nullptr},
+    {"RecordControllerWrap", nullptr},
+    {"ResourcesManagerWrap", nullptr},
+    {"ScreenControlWrap", nullptr},
+    {"ScrollViewPanelWrap", nullptr},
+    {"SelectKingState_wrapWrap", nullptr},
+    {"SelectTimesState_wrapWrap", nullptr},
+    {"SoldierControlWrap", nullptr},
+    {"SoundControllerWrap", nullptr},
+    {"StartMenuState_wrapWrap", nullptr},
+    {"StateBaseWrap", nullptr},
+    {"StateManagerWrap", nullptr},
+    {"TimerManagerWrap", nullptr},
+    {"TimerManager_TimerCallLuaFunctionWrap", nullptr},
+    {"UIButtonWrap", nullptr},
+    {"UIManagerWrap", nullptr},
+    {"UINormalToggleWrap", nullptr},
+    {"UIScrollbarWrap", nullptr},
+    {"UIToggleWrap", nullptr},
+    {"UtilityWrap", nullptr},
+    {"WarControlWrap", nullptr},
+    {"WarSceneView_wrapWrap", nullptr},
+    {"WarStatesManagerWrap", nullptr},
+    {"WarState_wrapWrap", nullptr},
+    {"Wise021Wrap", nullptr},
+    {"WiseControlWrap", nullptr},
+    {"WiseItemBaseWrap", nullptr},
+    {"WorldMapControlWrap", nullptr},
+    {"WorldMapState_wrapWrap", nullptr},
+    {"XMLReadItemWrap", nullptr},
+    {"XMLReadMagicWrap", nullptr},
+    {"XMLReadMessageWrap", nullptr},
+    {"XMLReadVarnekSystemWrap", nullptr},
+    {"XMLReadTerrainWrap", nullptr},
+    {"XMLReadThingsMagicWrap", nullptr},
+    {"XMLReadWiseWrap", nullptr},
+    // Keys that never register anything.
+    {"CheatMakerContorlWrap", nullptr},
+    {"CheatMakerState_wrapWrap", nullptr},
+    {"DownloadManagerWrap", nullptr},
+    {"List_VersionInfoWrap", nullptr},
+    {"TournamentState_wrapWrap", nullptr},
+    {"VersionInfoWrap", nullptr},
+};
+
+// The engine's types and the base library's, under the names the scripts import.
+const LuaBinder::Row kEngineKeys[] = {
+    {"ObjectWrap", &ObjectWrap::Register},
+    {"GameObjectWrap", &GameObjectWrap::Register},
+    {"ComponentWrap", &ComponentWrap::Register},
+    {"TransformWrap", &TransformWrap::Register},
+    {"Vector2Wrap", &Vector2Wrap::Register},
+    {"Vector3Wrap", &Vector3Wrap::Register},
+    {"ColorWrap", &ColorWrap::Register},
+    {"TimeWrap", &TimeWrap::Register},
+    {"ApplicationWrap", &ApplicationWrap::Register},
+    {"SpriteWrap", &SpriteWrap::Register},
+    // Engine types of the presentation layer: filled when their bindings land.
+    {"RectTransformWrap", nullptr},
+    {"ScreenWrap", nullptr},
+    {"CameraWrap", nullptr},
+    {"SpriteRendererWrap", nullptr},
+    {"CanvasWrap", nullptr},
+    {"ImageWrap", nullptr},
+    {"TextWrap", nullptr},
+    {"ButtonWrap", nullptr},
+    {"ToggleWrap", nullptr},
+    {"ToggleGroupWrap", nullptr},
+    {"SliderWrap", nullptr},
+    {"ScrollbarWrap", nullptr},
+    {"ScrollRectWrap", nullptr},
+    {"InputFieldWrap", nullptr},
+    // Lists and dictionaries of numbers, texts and values.
+    {"List_intWrap", &List_intWrap::Register},
+    {"List_stringWrap", &List_stringWrap::Register},
+    {"List_objectWrap", &List_objectWrap::Register},
+    {"Dictionary_string_stringWrap", &Dictionary_string_stringWrap::Register},
+    {"Dictionary_string_intWrap", &Dictionary_string_intWrap::Register},
+    {"Dictionary_string_objectWrap", &Dictionary_string_objectWrap::Register},
+};
+
+} // namespace
+
+std::span<const LuaBinder::Row> LuaBinder::GameKeys()
+{
+    return kGameKeys;
+}
+
+std::span<const LuaBinder::Row> LuaBinder::EngineKeys()
+{
+    return kEngineKeys;
+}
