@@ -175,12 +175,10 @@ int TextMapBody(lua_State* L, void* context)
     while (lua_next(L, t) != 0) {
         int key = lua_gettop(L) - 1;
         int value = key + 1;
-        // Texts of copies: converting the key in place would confuse next.
+        // The texts are new strings above the pair: converting the key in place would confuse next.
         int keyText = ToTextIndex(L, key, 1);
-        int valueText = lua_isnil(L, value) ? value : ToTextIndex(L, value, 2);
-        if (!lua_isnil(L, value)) {
-            AddText(c->out, L, keyText, valueText);
-        }
+        int valueText = ToTextIndex(L, value, 2);
+        AddText(c->out, L, keyText, valueText);
         lua_settop(L, key);
     }
     return 0;

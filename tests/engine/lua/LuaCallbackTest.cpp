@@ -1,4 +1,5 @@
 #include "engine/lua/LuaCallback.h"
+#include "engine/core/GameObject.h"
 #include "engine/lua/LuaClass.h"
 #include "engine/lua/LuaTestSupport.h"
 #include "engine/lua/shapes/ConversionProbe.h"
@@ -74,6 +75,19 @@ TEST_F(LuaCallbackTest, AComparisonTruncatesItsNumberTowardZero)
     }
     Run("result = 'x'");
     EXPECT_THROW(compare(1, 2), LuaError);
+}
+
+TEST_F(LuaCallbackTest, ACreatorGivesASceneObjectOrNil)
+{
+    using Creator = std::function<GameObject*()>;
+    auto* made = GameObject::Create("made");
+    Run("function make() return made end function none() return nil end function bad() return 3 end "
+        "function nothing() end");
+    probe.Call("function(o) made = o end", {Value(made)});
+    EXPECT_EQ(MakeLuaCallback<Creator>(Function("make"))(), made);
+    EXPECT_EQ(MakeLuaCallback<Creator>(Function("none"))(), nullptr);
+    EXPECT_THROW(MakeLuaCallback<Creator>(Function("bad"))(), LuaError);
+    EXPECT_THROW(MakeLuaCallback<Creator>(Function("nothing"))(), LuaError);
 }
 
 TEST_F(LuaCallbackTest, ALuaErrorInsideACallbackArrivesInCppAsLuaError)
