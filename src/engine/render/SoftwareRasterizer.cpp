@@ -1,37 +1,65 @@
 #include "engine/render/SoftwareRasterizer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 
+static_assert(std::endian::native == std::endian::little, "pixels are packed little-endian");
+
 namespace {
 
-// x * y / 255, rounded, for bytes.
-inline uint32_t MulByte(uint32_t x, uint32_t y)
+// Pixels are handled as packed 32-bit words (byte order r, g, b, a in memory), two channels at a time.
+inline uint32_t Pack(Color32 c)
 {
-    uint32_t t = x * y + 128;
-    return (t + (t >> 8)) >> 8;
+    uint32_t v;
+    std::memcpy(&v, &c, 4);
+    return v;
 }
 
-inline void Blend(Color32& dst, Color32 src)
+// Each 16-bit lane of x (two channels 0..255) times f (0..255), divided by 255 with rounding.
+inline uint32_t MulLanes(uint32_t x, uint32_t f)
 {
-    if (src.a == 255) {
-        dst = src;
-        return;
+    uint32_t t = (x & 0x00ff00ffu) * f + 0x00800080u;
+    return ((t + ((t >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+}
+
+inline uint32_t MulPixel(uint32_t x, uint32_t f)
+{
+    return MulLanes(x, f) | (MulLanes(x >> 8, f) << 8);
+}
+
+inline uint32_t MulChannel(uint32_t x, uint32_t y, int shift)
+{
+    uint32_t t = ((x >> shift) & 0xffu) * ((y >> shift) & 0xffu) + 128;
+    return (((t + (t >> 8)) >> 8) & 0xffu) << shift;
+}
+
+// Channel by channel product of two pixels, each divided by 255 with rounding.
+inline uint32_t Modulate(uint32_t x, uint32_t y)
+{
+    return MulChannel(x, y, 0) | MulChannel(x, y, 8) | MulChannel(x, y, 16) | MulChannel(x, y, 24);
+}
+
+// The same when y is white but for its alpha (fades), the common case.
+inline uint32_t ModulateAlpha(uint32_t x, uint32_t y)
+{
+    return (x & 0x00ffffffu) | MulChannel(x, y, 24);
+}
+
+// Source-over: colour src * a + dst * (1 - a), alpha a + dstA * (1 - a), with integer rounding.
+inline uint32_t Blend(uint32_t dst, uint32_t src)
+{
+    uint32_t a = src >> 24;
+    if (a == 255) {
+        return src;
     }
-    uint32_t a = src.a;
     uint32_t ia = 255 - a;
-    dst.r = static_cast<uint8_t>(MulByte(src.r, a) + MulByte(dst.r, ia));
-    dst.g = static_cast<uint8_t>(MulByte(src.g, a) + MulByte(dst.g, ia));
-    dst.b = static_cast<uint8_t>(MulByte(src.b, a) + MulByte(dst.b, ia));
-    dst.a = static_cast<uint8_t>(a + MulByte(dst.a, ia));
-}
-
-inline Color32 Tinted(Color32 texel, Color32 tint)
-{
-    return {static_cast<uint8_t>(MulByte(texel.r, tint.r)), static_cast<uint8_t>(MulByte(texel.g, tint.g)),
-            static_cast<uint8_t>(MulByte(texel.b, tint.b)), static_cast<uint8_t>(MulByte(texel.a, tint.a))};
+    uint32_t colour = (MulPixel(src, a) + MulPixel(dst, ia)) & 0x00ffffffu;
+    uint32_t alpha = a + ((dst >> 24) * ia + 128 + (((dst >> 24) * ia + 128) >> 8)) / 256;
+    return colour | (alpha << 24);
 }
 
 // The covered span [first, last) of row centre cy, from the edges that cross it (half-open in y).
@@ -119,9 +147,23 @@ void SoftwareRasterizer::DrawQuad(const engine::DrawQuad& quad, const ScreenPoly
     int cy0 = std::clamp(quad.clampY0, 0, std::max(0, th - 1));
     int cx1 = std::clamp(quad.clampX1 - 1, cx0, std::max(0, tw - 1));
     int cy1 = std::clamp(quad.clampY1 - 1, cy0, std::max(0, th - 1));
-    const Color32* texels = textured ? tex->GetPixels32().data() : nullptr;
-    float du = quad.u1 - quad.u0;
-    float dv = quad.v1 - quad.v0;
+    const auto* texels = textured ? reinterpret_cast<const uint32_t*>(tex->GetPixels32().data()) : nullptr;
+    const size_t stride = static_cast<size_t>(tw);
+    const float u0 = quad.u0;
+    const float v0 = quad.v0;
+    const float du = quad.u1 - quad.u0;
+    const float dv = quad.v1 - quad.v0;
+    const float umin = static_cast<float>(cx0);
+    const float umax = static_cast<float>(cx1);
+    const float vmin = static_cast<float>(cy0);
+    const float vmax = static_cast<float>(cy1);
+    const uint32_t tint = Pack(quad.tint);
+    const bool white = tint == 0xffffffffu;
+    const bool alphaOnly = (tint & 0x00ffffffu) == 0x00ffffffu;
+    const bool affine = p.affine;
+    const float m00 = p.m[0][0], m01 = p.m[0][1], m02 = p.m[0][2];
+    const float m10 = p.m[1][0], m11 = p.m[1][1], m12 = p.m[1][2];
+    const float m20 = p.m[2][0], m21 = p.m[2][1], m22 = p.m[2][2];
 
     float minY = p.points[0].y;
     float maxY = p.points[0].y;
@@ -146,42 +188,42 @@ void SoftwareRasterizer::DrawQuad(const engine::DrawQuad& quad, const ScreenPoly
         if (x0 >= x1) {
             continue;
         }
-        Color32* row = surface.Row(y);
+        uint32_t* row = reinterpret_cast<uint32_t*>(surface.Row(y));
         if (!textured) {
             for (int x = x0; x < x1; ++x) {
-                Blend(row[x], quad.tint);
+                row[x] = Blend(row[x], tint);
             }
             continue;
         }
-        float ra = p.m[0][1] * cy + p.m[0][2];
-        float rb = p.m[1][1] * cy + p.m[1][2];
-        float rc = p.m[2][1] * cy + p.m[2][2];
+        // Everything the loop reads lives in locals: the byte stores below could otherwise alias it.
+        const float ra = m01 * cy + m02;
+        const float rb = m11 * cy + m12;
+        const float rc = m21 * cy + m22;
         for (int x = x0; x < x1; ++x) {
             float cx = static_cast<float>(x) + 0.5f;
-            float a = p.m[0][0] * cx + ra;
-            float b = p.m[1][0] * cx + rb;
-            float s = a;
-            float t = b;
-            if (!p.affine) {
-                float c = p.m[2][0] * cx + rc;
+            float s = m00 * cx + ra;
+            float t = m10 * cx + rb;
+            if (!affine) {
+                float c = m20 * cx + rc;
                 if (!(c > 0)) {
                     continue;
                 }
                 float ic = 1.0f / c;
-                s = a * ic;
-                t = b * ic;
+                s *= ic;
+                t *= ic;
             }
-            float u = std::clamp(quad.u0 + s * du, static_cast<float>(cx0), static_cast<float>(cx1));
-            float v = std::clamp(quad.v0 + t * dv, static_cast<float>(cy0), static_cast<float>(cy1));
-            if (!(u == u) || !(v == v)) {
-                continue;
+            float u = u0 + s * du;
+            float v = v0 + t * dv;
+            // Clamped in floats first, so no value out of int range is ever converted (NaN fails both tests).
+            u = u > umin ? (u < umax ? u : umax) : umin;
+            v = v > vmin ? (v < vmax ? v : vmax) : vmin;
+            uint32_t texel =
+                texels[static_cast<size_t>(static_cast<int>(v)) * stride + static_cast<size_t>(static_cast<int>(u))];
+            if (texel < 0x01000000u) {
+                continue; // alpha 0
             }
-            Color32 texel = texels[static_cast<size_t>(static_cast<int>(v)) * static_cast<size_t>(tw) +
-                                   static_cast<size_t>(static_cast<int>(u))];
-            if (texel.a == 0) {
-                continue;
-            }
-            Blend(row[x], Tinted(texel, quad.tint));
+            texel = white ? texel : alphaOnly ? ModulateAlpha(texel, tint) : Modulate(texel, tint);
+            row[x] = Blend(row[x], texel);
         }
     }
 }

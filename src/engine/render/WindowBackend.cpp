@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <cstring>
 
 namespace engine {
 
@@ -25,6 +26,15 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(int width, int height, bool f
 {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();
+        return nullptr;
+    }
+    // SDL falls back to drivers that show nothing when there is no display; only take them when asked to.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (driver != nullptr && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
+        (asked == nullptr || std::strcmp(asked, driver) != 0)) {
+        error = std::string("SDL offers only its ") + driver + " video driver";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
@@ -150,9 +160,41 @@ void WindowBackend::Present(const FrameDrawList& frame)
         }
     }
     SDL_RenderSetClipRect(m_renderer, nullptr);
+    if (m_captureNext) {
+        m_captureNext = false;
+        ReadBack();
+    }
     SDL_RenderPresent(m_renderer);
     if (m_frame % 60 == 0) {
         EvictUnused();
+    }
+}
+
+std::string WindowBackend::GetRendererName() const
+{
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(m_renderer, &info) == 0 && info.name != nullptr ? info.name : "";
+}
+
+std::string WindowBackend::GetDriverName() const
+{
+    const char* name = SDL_GetCurrentVideoDriver();
+    return name != nullptr ? name : "";
+}
+
+void WindowBackend::ReadBack()
+{
+    int w = GetWidth();
+    int h = GetHeight();
+    m_capture.Resize(w, h);
+    std::vector<Color32> rows(static_cast<size_t>(w) * static_cast<size_t>(h));
+    if (w == 0 || h == 0 ||
+        SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rows.data(), w * 4) != 0) {
+        return;
+    }
+    // SDL's first row is the top one; ours the bottom one.
+    for (int y = 0; y < h; ++y) {
+        std::copy_n(rows.data() + static_cast<size_t>(h - 1 - y) * static_cast<size_t>(w), w, m_capture.Row(y));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/render/Surface.h"
 
 #include <memory>
 #include <string>
@@ -33,6 +34,12 @@ public:
     void Present(const FrameDrawList& frame) override;
 
     SDL_Window* GetWindow() const { return m_window; }
+    // The renderer SDL chose ("opengl", "software", ...) and its video driver ("x11", "wayland", ...).
+    std::string GetRendererName() const;
+    std::string GetDriverName() const;
+    // Reads back what the next frame draws, just before it is shown (checks of the window's own drawing).
+    void CaptureNextFrame() { m_captureNext = true; }
+    const Surface& GetCapture() const { return m_capture; }
 
 private:
     struct CachedTexture
@@ -52,6 +59,7 @@ private:
     void AddPolygon(const engine::DrawQuad& quad, const struct ScreenPolygon& polygon, int screenHeight);
     void Flush(SDL_Texture* texture);
     void EvictUnused();
+    void ReadBack();
 
     SDL_Window* m_window;
     SDL_Renderer* m_renderer;
@@ -59,6 +67,8 @@ private:
     std::vector<SDL_Vertex> m_vertices;
     std::vector<int> m_indices;
     int64_t m_frame = 0;
+    bool m_captureNext = false;
+    Surface m_capture;
 };
 
 } // namespace engine

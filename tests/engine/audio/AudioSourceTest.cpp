@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SilentMixer.h"
 #include "engine/audio/SoundClip.h"
+#include "engine/audio/WavEncoder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -17,38 +18,14 @@ using namespace engine;
 
 namespace {
 
-// A mono 16-bit PCM WAV of `frames` samples of a quiet square wave.
-std::vector<uint8_t> MakeWav(int frames, int rate = 44100)
+// A mono 16-bit WAV of `frames` samples of a quiet square wave at 44100 Hz.
+std::vector<uint8_t> MakeWav(int frames)
 {
-    std::vector<uint8_t> out;
-    auto u32 = [&](uint32_t v) {
-        for (int i = 0; i < 4; ++i) {
-            out.push_back(static_cast<uint8_t>(v >> (8 * i)));
-        }
-    };
-    auto u16 = [&](uint16_t v) {
-        out.push_back(static_cast<uint8_t>(v));
-        out.push_back(static_cast<uint8_t>(v >> 8));
-    };
-    auto tag = [&](const char* t) { out.insert(out.end(), t, t + 4); };
-    uint32_t dataBytes = static_cast<uint32_t>(frames) * 2;
-    tag("RIFF");
-    u32(36 + dataBytes);
-    tag("WAVE");
-    tag("fmt ");
-    u32(16);
-    u16(1); // PCM
-    u16(1); // mono
-    u32(static_cast<uint32_t>(rate));
-    u32(static_cast<uint32_t>(rate) * 2);
-    u16(2);
-    u16(16);
-    tag("data");
-    u32(dataBytes);
+    std::vector<int16_t> samples(static_cast<size_t>(frames));
     for (int i = 0; i < frames; ++i) {
-        u16(static_cast<uint16_t>((i / 50) % 2 == 0 ? 1000 : -1000));
+        samples[static_cast<size_t>(i)] = (i / 50) % 2 == 0 ? 1000 : -1000;
     }
-    return out;
+    return EncodeWav(samples, 44100);
 }
 
 // Frames of 1/64 s: a binary fraction, so the manual clock reaches 0.5 s exactly after 32 of them.
