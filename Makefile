@@ -36,7 +36,8 @@ test-sanitize: build-sanitize
 test-fuzz: build-fuzz
 	cd build/fuzz && ctest --output-on-failure -j $(JOBS) --no-tests=ignore
 
-test: test-check test-sanitize test-fuzz
+# The fuzz runs come between the two test runs, so the run ends on the sanitizer tests' summary.
+test: test-check test-fuzz test-sanitize
 
 bench: deps
 	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DTIANXIA_TESTS=OFF

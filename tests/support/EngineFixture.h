@@ -9,9 +9,7 @@
 // A test with an engine on the manual clock (1/60 s frames), seeded, and a log capture.
 class EngineTest : public testing::Test
 {
-protected:
-    EngineTest() : app(MakeOptions()) { app.Scenes().LoadSceneNow(RegisterEmptyScene()); }
-
+public:
     static engine::AppOptions MakeOptions()
     {
         engine::AppOptions o;
@@ -19,6 +17,9 @@ protected:
         o.seed = 12345;
         return o;
     }
+
+protected:
+    EngineTest() : app(MakeOptions()) { app.Scenes().LoadSceneNow(RegisterEmptyScene()); }
 
     std::string RegisterEmptyScene()
     {

@@ -2,6 +2,8 @@
 #include "engine/core/Log.h"
 #include "engine/demo/DemoScenes.h"
 #include "engine/render/Presentation.h"
+#include "engine/resources/ComponentRegistry.h"
+#include "framework/GameComponents.h"
 #include "framework/GameScenes.h"
 
 #include <cstdio>
@@ -25,6 +27,7 @@ int main(int argc, char** argv)
         engine::Application app(parsed.options);
         engine::Log::Info("Content folder: " + app.ContentFolder().string());
         engine::Log::Info("Data folder: " + app.DataFolder().string());
+        RegisterGameComponents(engine::ComponentRegistry::Global());
         engine::Presentation presentation(app);
         std::string start = RegisterGameScenes(app.Scenes());
         engine::RegisterDemoScenes(app.Scenes());

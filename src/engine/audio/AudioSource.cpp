@@ -1,8 +1,10 @@
 #include "engine/audio/AudioSource.h"
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/SoundClip.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/resources/AudioClip.h"
 
 #include <algorithm>
 
@@ -15,7 +17,7 @@ AudioSource::~AudioSource()
     Stop();
 }
 
-void AudioSource::SetClip(std::shared_ptr<SoundClip> clip)
+void AudioSource::SetClip(std::shared_ptr<AudioClip> clip)
 {
     if (clip != m_clip) {
         Stop();
@@ -49,11 +51,15 @@ void AudioSource::OnDisable()
 void AudioSource::Play()
 {
     Stop();
-    if (!m_clip || m_clip->IsDestroyed() || m_clip->GetChunk() == nullptr) {
+    if (!m_clip || m_clip->IsDestroyed()) {
         return;
     }
     AudioSystem& audio = AudioSystem::Get();
-    m_voice = audio.GetMixer().Start(*m_clip, m_loop, GetEffectiveVolume());
+    m_sound = audio.GetDecoded(*m_clip);
+    if (!m_sound) {
+        return;
+    }
+    m_voice = audio.GetMixer().Start(*m_sound, m_loop, GetEffectiveVolume());
     if (m_voice != 0) {
         audio.AddSource(this);
     }
@@ -61,20 +67,21 @@ void AudioSource::Play()
 
 void AudioSource::Stop()
 {
-    if (m_voice == 0) {
-        return;
+    if (m_voice != 0) {
+        if (AudioSystem* audio = AudioSystem::Find()) {
+            audio->GetMixer().Stop(m_voice);
+            audio->RemoveSource(this);
+        }
+        m_voice = 0;
     }
-    if (AudioSystem* audio = AudioSystem::Find()) {
-        audio->GetMixer().Stop(m_voice);
-        audio->RemoveSource(this);
-    }
-    m_voice = 0;
+    m_sound.reset();
 }
 
 bool AudioSource::IsPlaying() const
 {
+    // A clip destroyed while it plays stops at once (the volume pass then frees its voice).
     AudioSystem* audio = AudioSystem::Find();
-    return m_voice != 0 && audio != nullptr && audio->GetMixer().IsPlaying(m_voice);
+    return m_voice != 0 && m_clip && !m_clip->IsDestroyed() && audio != nullptr && audio->GetMixer().IsPlaying(m_voice);
 }
 
 double AudioSource::GetTime() const
@@ -112,11 +119,11 @@ void AudioSource::ApplyVolume()
     if (m_voice == 0) {
         return;
     }
+    if (!IsPlaying()) {
+        Stop(); // finished, or its clip is gone: the voice and the decoded copy go
+        return;
+    }
     if (AudioSystem* audio = AudioSystem::Find()) {
-        if (!audio->GetMixer().IsPlaying(m_voice)) {
-            audio->RemoveSource(this); // finished: nothing more to adjust
-            return;
-        }
         audio->GetMixer().SetVolume(m_voice, GetEffectiveVolume());
     }
 }

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "engine/audio/SoundClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Vector.h"
 
 #include <memory>
 
 namespace engine {
+
+class AudioClip;
+class SoundClip;
 
 enum class AudioRolloffMode
 {
@@ -22,9 +24,9 @@ public:
     AudioSource();
     ~AudioSource() override;
 
-    const std::shared_ptr<SoundClip>& GetClip() const { return m_clip; }
+    const std::shared_ptr<AudioClip>& GetClip() const { return m_clip; }
     // A new clip stops the one playing.
-    void SetClip(std::shared_ptr<SoundClip> clip);
+    void SetClip(std::shared_ptr<AudioClip> clip);
     bool GetLoop() const { return m_loop; }
     void SetLoop(bool loop) { m_loop = loop; }
     float GetVolume() const { return m_volume; }
@@ -42,7 +44,7 @@ public:
     float GetSpatialBlend() const { return m_spatialBlend; }
     void SetSpatialBlend(float blend);
 
-    // Starts the clip from its beginning; nothing without a clip.
+    // Starts the clip from its beginning; nothing without a clip or when it cannot be decoded.
     void Play();
     void Stop();
     bool IsPlaying() const;
@@ -55,8 +57,6 @@ public:
     void ApplyVolume();
     int GetVoice() const { return m_voice; }
 
-    const char* GetTypeName() const override { return "AudioSource"; }
-
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -64,7 +64,8 @@ protected:
 private:
     float RolloffGain(float distance) const;
 
-    std::shared_ptr<SoundClip> m_clip;
+    std::shared_ptr<AudioClip> m_clip;
+    std::shared_ptr<SoundClip> m_sound; // what the voice plays, kept while it does
     bool m_loop = false;
     float m_volume = 1;
     bool m_playOnAwake = true;

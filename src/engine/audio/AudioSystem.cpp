@@ -3,8 +3,10 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/DeviceMixer.h"
 #include "engine/audio/SilentMixer.h"
+#include "engine/audio/SoundClip.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/resources/AudioClip.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -48,6 +50,7 @@ AudioSystem::~AudioSystem()
     for (AudioSource* s : std::vector<AudioSource*>(m_sources)) {
         s->Stop();
     }
+    m_decoded.clear();
     m_mixer.reset();
     CloseMixer();
     if (Application* app = Application::Current()) {
@@ -120,8 +123,20 @@ void AudioSystem::RemoveSource(AudioSource* source)
     std::erase(m_sources, source);
 }
 
+std::shared_ptr<SoundClip> AudioSystem::GetDecoded(const AudioClip& clip)
+{
+    auto it = m_decoded.find(clip.GetInstanceID());
+    if (it != m_decoded.end() && it->second.clip->object != nullptr) {
+        return it->second.sound;
+    }
+    auto sound = SoundClip::Decode(clip.GetBytes(), clip.GetName(), clip.GetLength());
+    m_decoded[clip.GetInstanceID()] = Decoded{clip.GetHandle(), sound};
+    return sound;
+}
+
 void AudioSystem::UpdateVolumes()
 {
+    std::erase_if(m_decoded, [](const auto& entry) { return entry.second.clip->object == nullptr; });
     for (AudioSource* s : std::vector<AudioSource*>(m_sources)) {
         s->ApplyVolume();
     }

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "engine/resources/Asset.h"
-
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <span>
 #include <string>
@@ -12,28 +9,28 @@ struct Mix_Chunk;
 
 namespace engine {
 
-// A decoded sound, WAV or OGG, converted to the mixer's format (44100 Hz, 16-bit stereo) and ready to play.
-// Its length is that of the decoded samples.
-class SoundClip : public Asset
+// A clip decoded for the mixer: its samples in the mixer's format (44100 Hz, 16-bit stereo) and the length it
+// plays for. The audio system decodes each AudioClip once, on first use.
+class SoundClip
 {
 public:
-    ~SoundClip() override;
+    // Decodes WAV or OGG bytes with the open mixer; null, with one log line naming the sound, when they cannot be
+    // decoded. A known length (a WAV header's) wins over the decoded one, which resampling may round.
+    static std::shared_ptr<SoundClip> Decode(std::span<const uint8_t> bytes, const std::string& name,
+                                             double knownLength = 0);
 
-    // Null, with one log line naming the file, when the bytes cannot be decoded.
-    static std::shared_ptr<SoundClip> FromMemory(std::span<const uint8_t> bytes, const std::string& name);
-    static std::shared_ptr<SoundClip> Load(const std::filesystem::path& path);
+    SoundClip(std::string name, Mix_Chunk* chunk, int64_t frames, double length);
+    ~SoundClip();
+    SoundClip(const SoundClip&) = delete;
+    SoundClip& operator=(const SoundClip&) = delete;
 
+    const std::string& GetName() const { return m_name; }
     double GetLength() const { return m_length; }
     int64_t GetSampleFrames() const { return m_frames; }
     Mix_Chunk* GetChunk() const { return m_chunk; }
 
-    // Takes ownership of a decoded chunk (engine side).
-    SoundClip(std::string name, Mix_Chunk* chunk, int64_t frames, double length);
-
-protected:
-    void Release() override;
-
 private:
+    std::string m_name;
     Mix_Chunk* m_chunk;
     int64_t m_frames;
     double m_length;

@@ -164,6 +164,12 @@ void Component::TearDown()
     InvalidateHandle();
 }
 
+void Component::MarkDontDestroyOnLoad()
+{
+    // Keeping a component keeps its object's whole root.
+    Object::DontDestroyOnLoad(m_gameObject);
+}
+
 void Component::DestroyNow()
 {
     if (IsTransform()) {

@@ -36,9 +36,6 @@ public:
     void StopRoutine(uint64_t id);
     void StopAllRoutines();
 
-    // The registered type name (templates, AddComponent by name); empty for unregistered types.
-    virtual const char* GetTypeName() const { return ""; }
-
     // Creation order; the frame steps components in this order.
     uint64_t GetOrder() const { return m_order; }
 
@@ -55,6 +52,7 @@ protected:
     virtual bool IsTransform() const { return false; }
 
     void DestroyNow() override;
+    void MarkDontDestroyOnLoad() override;
 
 private:
     friend class GameObject;

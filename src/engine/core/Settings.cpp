@@ -1,10 +1,11 @@
 #include "engine/core/Settings.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/FileSystem.h"
 #include "engine/core/Log.h"
 
 #include <charconv>
-#include <fstream>
+#include <sstream>
 #include <pugixml.hpp>
 
 namespace engine {
@@ -108,27 +109,10 @@ bool Settings::Store::Write() const
             n.append_attribute("value") = std::get<std::string>(value).c_str();
         }
     }
-    std::error_code ec;
-    std::filesystem::create_directories(file.parent_path(), ec);
-    std::filesystem::path temp = file;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            Log::Error("Settings: cannot write " + temp.string());
-            return false;
-        }
-        doc.save(out, "  ");
-        out.flush();
-        if (!out) {
-            Log::Error("Settings: cannot write " + temp.string());
-            return false;
-        }
-    }
-    std::filesystem::rename(temp, file, ec);
-    if (ec) {
-        Log::Error("Settings: cannot replace " + file.string() + ": " + ec.message());
-        std::filesystem::remove(temp, ec);
+    std::ostringstream text;
+    doc.save(text, "  ");
+    if (!FileSystem::WriteAtomically(file, text.str())) {
+        Log::Error("Settings: cannot write " + file.string());
         return false;
     }
     return true;
@@ -143,43 +127,34 @@ Settings::Store& Settings::Current()
     return *service.store;
 }
 
-int Settings::GetInt(const std::string& key, int defaultValue)
+namespace {
+// The stored value when the key holds a value of type T, else the default.
+template <class T>
+T Get(const std::string& key, const T& defaultValue)
 {
-    auto& v = Current().values;
-    auto it = v.find(key);
-    if (it == v.end()) {
+    auto& values = Settings::Current().values;
+    auto it = values.find(key);
+    if (it == values.end()) {
         return defaultValue;
     }
-    if (auto* i = std::get_if<int>(&it->second)) {
-        return *i;
-    }
-    return defaultValue;
+    const T* v = std::get_if<T>(&it->second);
+    return v != nullptr ? *v : defaultValue;
+}
+} // namespace
+
+int Settings::GetInt(const std::string& key, int defaultValue)
+{
+    return Get(key, defaultValue);
 }
 
 float Settings::GetFloat(const std::string& key, float defaultValue)
 {
-    auto& v = Current().values;
-    auto it = v.find(key);
-    if (it == v.end()) {
-        return defaultValue;
-    }
-    if (auto* f = std::get_if<float>(&it->second)) {
-        return *f;
-    }
-    return defaultValue;
+    return Get(key, defaultValue);
 }
 
 std::string Settings::GetString(const std::string& key, const std::string& defaultValue)
 {
-    auto& v = Current().values;
-    auto it = v.find(key);
-    if (it == v.end()) {
-        return defaultValue;
-    }
-    if (auto* s = std::get_if<std::string>(&it->second)) {
-        return *s;
-    }
-    return defaultValue;
+    return Get(key, defaultValue);
 }
 
 void Settings::SetInt(const std::string& key, int value)

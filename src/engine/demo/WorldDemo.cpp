@@ -1,7 +1,6 @@
 #include "engine/demo/WorldDemo.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/SoundClip.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -12,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/resources/AudioClip.h"
 
 #include <algorithm>
 
@@ -166,7 +166,7 @@ void BuildWorldDemo()
     controller->trail = ps;
     controller->click = controller->GetGameObject()->AddComponent<AudioSource>();
     controller->click->SetPlayOnAwake(false);
-    controller->click->SetClip(SoundClip::FromMemory(ClickWav(), "demo/click.wav"));
+    controller->click->SetClip(AudioClip::FromWAV(ClickWav(), "demo/click"));
 }
 
 void DemoSpinner::Update()

@@ -57,8 +57,6 @@ public:
     // Shows the playing clips' frames at their current time.
     void Sample();
 
-    const char* GetTypeName() const override { return "Animation"; }
-
 protected:
     void OnEnable() override;
     void Update() override;

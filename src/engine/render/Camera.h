@@ -81,8 +81,6 @@ public:
     Ray ScreenPointToRay(Vector3 screen) const;
     Ray ViewportPointToRay(Vector3 viewport) const;
 
-    const char* GetTypeName() const override { return "Camera"; }
-
 protected:
     void OnEnable() override;
     void OnDisable() override;

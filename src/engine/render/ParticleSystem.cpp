@@ -202,6 +202,16 @@ Color ParticleSystem::ColorAt(float f) const
     return startColor * keys.back().color;
 }
 
+Color ParticleSystem::GetEndColor() const
+{
+    return colorOverLifetime.empty() ? Color::white() : colorOverLifetime.back().color;
+}
+
+void ParticleSystem::SetEndColor(Color color)
+{
+    colorOverLifetime = {{0, Color::white()}, {1, color}};
+}
+
 Bounds ParticleSystem::GetBounds() const
 {
     Vector3 origin = GetTransform() != nullptr ? GetTransform()->GetPosition() : Vector3{};

@@ -94,11 +94,12 @@ public:
 
     // The colour of a particle at this fraction of its life.
     Color ColorAt(float lifeFraction) const;
+    // A two-key colour over lifetime, from white to this colour (how templates give it); the last key's colour.
+    Color GetEndColor() const;
+    void SetEndColor(Color color);
 
     Bounds GetBounds() const override;
     void CollectQuads(const Camera& camera, DrawPass& pass) const override;
-
-    const char* GetTypeName() const override { return "ParticleSystem"; }
 
 protected:
     void OnEnable() override;

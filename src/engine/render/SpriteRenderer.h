@@ -26,8 +26,6 @@ public:
     Bounds GetBounds() const override;
     void CollectQuads(const Camera& camera, DrawPass& pass) const override;
 
-    const char* GetTypeName() const override { return "SpriteRenderer"; }
-
 private:
     // The world-space quad; false without a sprite.
     bool WorldQuad(DrawQuad& quad) const;

@@ -2,16 +2,23 @@
 
 #include "engine/core/Object.h"
 
+#include <string>
+
 namespace engine {
 
-// A loaded asset (texture, sprite, text, clip). Assets are shared: holders keep std::shared_ptr, the resource
-// cache keeps one too, and UnloadUnusedAssets drops what only the cache holds. Destroying an asset frees its
-// data at once and makes every Ref to it read as null; shared holders then see IsDestroyed().
+// A loaded asset (texture, sprite, text, clip, template). Assets are shared: holders keep std::shared_ptr, the
+// resource cache keeps one too, and UnloadUnusedAssets drops what only the cache holds. Destroying an asset frees
+// its data at once and makes every Ref to it read as null; shared holders then see IsDestroyed().
 class Asset : public Object
 {
 public:
     using Object::Object;
     bool IsDestroyed() const { return GetHandle()->object == nullptr; }
+
+    // The resource path it was loaded from ("Shape/Map/City01"); empty for assets made in code. Templates write
+    // asset fields by this path.
+    const std::string& GetResourcePath() const { return m_resourcePath; }
+    void SetResourcePath(std::string path) { m_resourcePath = std::move(path); }
 
 protected:
     // Frees the asset's data (pixels, samples, bytes).
@@ -21,6 +28,9 @@ protected:
         Release();
         InvalidateHandle();
     }
+
+private:
+    std::string m_resourcePath;
 };
 
 } // namespace engine

@@ -3,9 +3,9 @@
 namespace engine {
 
 Sprite::Sprite(std::shared_ptr<Texture> texture, Rect rect, Vector2 pivot, float pixelsPerUnit)
-    : m_texture(std::move(texture)), m_rect(rect), m_pivot(pivot), m_pixelsPerUnit(pixelsPerUnit > 0 ? pixelsPerUnit : 1)
-{
-}
+    : m_texture(std::move(texture)), m_rect(rect), m_pivot(pivot),
+      m_pixelsPerUnit(pixelsPerUnit > 0 ? pixelsPerUnit : 1)
+{}
 
 std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Rect rect, Vector2 pivot, float pixelsPerUnit)
 {

@@ -26,8 +26,7 @@ constexpr int kMaxSide = 16384;
 Texture::Texture(int width, int height)
     : m_width(std::max(0, width)), m_height(std::max(0, height)),
       m_pixels(static_cast<size_t>(m_width) * static_cast<size_t>(m_height))
-{
-}
+{}
 
 std::shared_ptr<Texture> Texture::Create(int width, int height, std::string name)
 {
@@ -89,8 +88,8 @@ std::vector<Color> Texture::GetPixels() const
 bool Texture::SetPixels(const std::vector<Color>& pixels)
 {
     if (pixels.size() != m_pixels.size()) {
-        Log::Error("Texture.SetPixels: " + std::to_string(pixels.size()) + " pixels for a " +
-                   std::to_string(m_width) + "x" + std::to_string(m_height) + " texture");
+        Log::Error("Texture.SetPixels: " + std::to_string(pixels.size()) + " pixels for a " + std::to_string(m_width) +
+                   "x" + std::to_string(m_height) + " texture");
         return false;
     }
     for (size_t i = 0; i < pixels.size(); ++i) {

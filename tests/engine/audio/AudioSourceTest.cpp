@@ -8,10 +8,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/resources/AudioClip.h"
 
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <vector>
 
 using namespace engine;
@@ -34,7 +34,7 @@ constexpr double kStep = 1.0 / 64.0;
 class AudioSourceTest : public EngineTest
 {
 protected:
-    AudioSource* MakeSource(std::shared_ptr<SoundClip> clip)
+    AudioSource* MakeSource(std::shared_ptr<AudioClip> clip)
     {
         auto* go = GameObject::Create("sound");
         auto* s = go->AddComponent<AudioSource>();
@@ -43,7 +43,7 @@ protected:
         return s;
     }
 
-    std::shared_ptr<SoundClip> HalfSecond() { return SoundClip::FromMemory(MakeWav(22050), "half.wav"); }
+    std::shared_ptr<AudioClip> HalfSecond() { return AudioClip::FromWAV(MakeWav(22050), "half.wav"); }
 };
 
 TEST_F(AudioSourceTest, TestsGetTheSilentMixer)
@@ -88,13 +88,16 @@ TEST(AudioSilenceTest, CTestRunsWithTheDummyDriverSoEvenARealClockIsSilent)
     EXPECT_TRUE(AudioSystem::Get().CanDecode());
 }
 
-TEST_F(AudioSourceTest, AWavClipTakesTheLengthOfItsSamples)
+TEST_F(AudioSourceTest, AClipIsDecodedOnceForTheMixerAndTakesTheLengthOfItsSamples)
 {
     auto clip = HalfSecond();
     ASSERT_NE(clip, nullptr);
-    EXPECT_EQ(clip->GetSampleFrames(), 22050);
-    EXPECT_DOUBLE_EQ(clip->GetLength(), 0.5);
-    EXPECT_EQ(clip->GetName(), "half.wav");
+    auto decoded = AudioSystem::Get().GetDecoded(*clip);
+    ASSERT_NE(decoded, nullptr);
+    EXPECT_EQ(decoded->GetSampleFrames(), 22050);
+    EXPECT_DOUBLE_EQ(decoded->GetLength(), 0.5);
+    EXPECT_EQ(decoded->GetName(), "half.wav");
+    EXPECT_EQ(AudioSystem::Get().GetDecoded(*clip), decoded);
 }
 
 TEST_F(AudioSourceTest, ASilentSourcePlaysForExactlyItsClipsLengthOnTheManualClock)
@@ -218,31 +221,40 @@ TEST_F(AudioSourceTest, WithoutAListenerASourceIsHeardAtItsOwnVolume)
     EXPECT_FLOAT_EQ(s->GetEffectiveVolume(), 0.8f);
 }
 
-TEST_F(AudioSourceTest, ABadOrMissingSoundFileLogsOneLineNamingItAndTheSourceCarriesOn)
+TEST_F(AudioSourceTest, ASoundThatCannotBeDecodedLogsOneLineNamingItAndTheSourceCarriesOn)
 {
-    const uint8_t junk[] = {'O', 'g', 'g', 'S', 0, 1, 2, 3, 4};
-    EXPECT_EQ(SoundClip::FromMemory(junk, "kqmq2/Sound/broken.ogg"), nullptr);
-    auto missing = app.DataFolder() / "nothing-here.wav";
-    EXPECT_EQ(SoundClip::Load(missing), nullptr);
-    auto errors = log.Texts(LogType::Error);
-    ASSERT_EQ(errors.size(), 2u);
-    EXPECT_NE(errors[0].find("kqmq2/Sound/broken.ogg"), std::string::npos);
-    EXPECT_NE(errors[1].find(missing.string()), std::string::npos);
-
-    AudioSource* s = MakeSource(nullptr);
+    std::vector<uint8_t> junk = {'O', 'g', 'g', 'S', 0, 1, 2, 3, 4};
+    AudioSource* s = MakeSource(AudioClip::FromOGG(junk, "kqmq2/Sound/broken"));
     s->Play();
     EXPECT_FALSE(s->IsPlaying());
+    s->Play(); // the failure is remembered: no second line
     app.RunFrame();
+    auto errors = log.Texts(LogType::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("kqmq2/Sound/broken"), std::string::npos);
+
+    s->SetClip(nullptr);
+    s->Play();
+    EXPECT_FALSE(s->IsPlaying());
+    s->SetClip(HalfSecond());
+    s->Play();
+    EXPECT_TRUE(s->IsPlaying());
 }
 
-TEST_F(AudioSourceTest, AClipLoadsFromAFile)
+TEST_F(AudioSourceTest, AnOggClipOfUnknownLengthPlaysForItsDecodedLength)
 {
-    auto path = app.DataFolder() / "click.wav";
-    auto bytes = MakeWav(4410);
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    auto clip = SoundClip::Load(path);
-    ASSERT_NE(clip, nullptr);
-    EXPECT_DOUBLE_EQ(clip->GetLength(), 0.1);
+    // No OGG encoder is at hand, so the same path is taken by a WAV clip whose header length is not known.
+    auto wav = MakeWav(11025);
+    auto clip = std::make_shared<AudioClip>("quarter", AudioFormat::Ogg, wav);
+    EXPECT_EQ(clip->GetLength(), 0);
+    AudioSource* s = MakeSource(clip);
+    s->Play();
+    for (int i = 1; i < 16; ++i) {
+        app.RunFrame(kStep);
+    }
+    EXPECT_TRUE(s->IsPlaying());
+    app.RunFrame(kStep);
+    EXPECT_FALSE(s->IsPlaying());
 }
 
 } // namespace

@@ -1,0 +1,8 @@
+#include "framework/GameComponents.h"
+
+#include "engine/EngineComponents.h"
+
+void RegisterGameComponents(engine::ComponentRegistry& registry)
+{
+    engine::RegisterEngineComponents(registry);
+}

@@ -1,0 +1,3 @@
+#include "framework/UnPackComponent.h"
+
+// The component is empty by design: the engine runs the routine it hosts, and destroying its object ends it.
