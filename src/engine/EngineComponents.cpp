@@ -1,6 +1,8 @@
 #include "engine/EngineComponents.h"
 
+#include "engine/audio/AudioComponents.h"
 #include "engine/physics/PhysicsComponents.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/resources/ResourceComponents.h"
 
 namespace engine {
@@ -9,6 +11,8 @@ void RegisterEngineComponents(ComponentRegistry& registry)
 {
     RegisterResourceComponents(registry);
     RegisterPhysicsComponents(registry);
+    RegisterRenderComponents(registry);
+    RegisterAudioComponents(registry);
 }
 
 } // namespace engine

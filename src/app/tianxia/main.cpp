@@ -1,5 +1,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/demo/DemoScenes.h"
+#include "engine/render/Presentation.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "framework/GameComponents.h"
 #include "framework/GameScenes.h"
@@ -26,13 +28,16 @@ int main(int argc, char** argv)
         engine::Log::Info("Content folder: " + app.ContentFolder().string());
         engine::Log::Info("Data folder: " + app.DataFolder().string());
         RegisterGameComponents(engine::ComponentRegistry::Global());
+        engine::Presentation presentation(app);
         std::string start = RegisterGameScenes(app.Scenes());
+        engine::RegisterDemoScenes(app.Scenes());
         const std::string& scene = parsed.options.scene.empty() ? start : parsed.options.scene;
         if (!app.Scenes().LoadSceneNow(scene)) {
             std::fprintf(stderr, "tianxia: no scene named %s\n", scene.c_str());
             return 2;
         }
-        return app.Run();
+        int code = app.Run();
+        return presentation.WriteScreenshot() ? code : 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "tianxia: %s\n", e.what());
         return 1;

@@ -6,14 +6,15 @@ namespace engine {
 
 class BoxCollider2D;
 
-// What decides which of several colliders under one point a query gives first. Cameras look down +z from
-// negative z, so the nearest collider has the smallest world z (of its centre, compared exactly); among equals the
-// newest (highest creation order) wins. Another key (a renderer's sorting order) goes in front of these by adding
-// it here and in OverlapsBefore.
+// What decides which of several colliders under one point a query gives first. What draws on top is hit first:
+// the higher sorting order of a renderer on the collider's object (0 without one), then, as cameras look down +z
+// from negative z, the nearest collider, with the smallest world z (of its centre, compared exactly); among
+// equals the newest (highest creation order) wins.
 struct OverlapKey
 {
     float z = 0;
     uint64_t order = 0;
+    int sortingOrder = 0; // compared first
 };
 
 OverlapKey OverlapKeyOf(const BoxCollider2D& collider);

@@ -21,7 +21,8 @@ struct RaycastHit2D
 };
 
 // The engine service for 2D queries against every active, enabled BoxCollider2D. Where several colliders match,
-// results follow the overlap rule (OverlapOrder.h): nearest to the camera (smallest world z) first, then newest.
+// results follow the overlap rule (OverlapOrder.h): the higher sorting order first, then nearest to the camera
+// (smallest world z), then newest.
 // Layer masks select objects by their layer (bit 1 << layer); the default takes every layer.
 class Physics2D
 {

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace engine {
+
+class SceneManager;
+
+// Registers the engine's demo scenes ("world-demo"), started with --scene NAME.
+void RegisterDemoScenes(SceneManager& scenes);
+
+} // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/core/Vector.h"
+#include "engine/input/InputEvent.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Raw input queued frame by frame, for tests and scripted players. Each queued frame's events are delivered,
+// in order, at the start of one engine frame (the next frame takes the first queued frame). The helpers start
+// after everything queued so far, so they run one after another, and return how many frames they take.
+class InputDriver
+{
+public:
+    // Queues an event for the frame `frame` frames after the next one (0: the next frame).
+    void Queue(InputEvent event, int frame = 0);
+
+    void MouseDown(int button, Vector2 position, int frame = 0);
+    void MouseUp(int button, Vector2 position, int frame = 0);
+    void MouseMove(Vector2 position, int frame = 0);
+    void Wheel(Vector2 delta, int frame = 0);
+    void TouchBegin(int finger, Vector2 position, int frame = 0);
+    void TouchMove(int finger, Vector2 position, int frame = 0);
+    void TouchEnd(int finger, Vector2 position, int frame = 0);
+    void KeyDown(KeyCode key, int frame = 0);
+    void KeyUp(KeyCode key, int frame = 0);
+    void Text(std::string text, int frame = 0);
+
+    // A click: the button goes down at the point in one frame and up the next.
+    int Tap(Vector2 position, int button = 0);
+    // The same with a finger.
+    int TouchTap(Vector2 position, int finger = 0);
+    // Down at `from`, `steps` frames of moves that reach `to`, then up.
+    int Drag(Vector2 from, Vector2 to, int steps = 5, int button = 0);
+    // Fingers 0 and 1 land side by side around `centre`, `startDistance` apart, move over `steps` frames until
+    // they are `endDistance` apart, then lift.
+    int Pinch(Vector2 centre, float startDistance, float endDistance, int steps = 5);
+    // Down in one frame, up the next.
+    int PressKey(KeyCode key);
+
+    int QueuedFrames() const { return static_cast<int>(m_frames.size()); }
+    bool IsIdle() const { return m_frames.empty(); }
+    void Clear() { m_frames.clear(); }
+    // Engine side: the events of the next frame, removed from the queue.
+    std::vector<InputEvent> TakeFrame();
+
+private:
+    std::deque<std::vector<InputEvent>> m_frames;
+};
+
+} // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+class Surface;
+
+enum class RenderBackendKind
+{
+    None,
+    Offscreen,
+    Window,
+};
+
+// Where frames go: nowhere, an offscreen surface, or a window.
+class RenderBackend
+{
+public:
+    virtual ~RenderBackend() = default;
+    virtual RenderBackendKind GetKind() const = 0;
+    // The size of the screen in pixels this frame.
+    virtual int GetWidth() const = 0;
+    virtual int GetHeight() const = 0;
+    virtual void Present(const FrameDrawList& frame) = 0;
+    // The drawn picture, for backends that keep one in memory.
+    virtual const Surface* GetSurface() const { return nullptr; }
+};
+
+// Draws nothing; the screen keeps a fixed size (pure logic tests and headless runs without a screenshot).
+class NullBackend : public RenderBackend
+{
+public:
+    NullBackend(int width, int height) : m_width(width), m_height(height) {}
+    RenderBackendKind GetKind() const override { return RenderBackendKind::None; }
+    int GetWidth() const override { return m_width; }
+    int GetHeight() const override { return m_height; }
+    void Present(const FrameDrawList&) override {}
+
+private:
+    int m_width;
+    int m_height;
+};
+
+} // namespace engine

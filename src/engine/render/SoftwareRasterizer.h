@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/render/DrawList.h"
+#include "engine/render/QuadProjection.h"
+#include "engine/render/Surface.h"
+
+namespace engine {
+
+// Draws frames into a Surface in software. Deterministic: a pixel is covered when its centre lies inside the
+// polygon (left and bottom edges in, right and top edges out, so quads sharing an edge never both draw a
+// pixel), textures are sampled at the nearest texel with perspective-correct coordinates, and blending is
+// integer source-over.
+class SoftwareRasterizer
+{
+public:
+    // Resizes the surface to the frame, clears it to black and draws every pass.
+    static void DrawFrame(const FrameDrawList& frame, Surface& surface);
+    static void DrawPass(const engine::DrawPass& pass, Surface& surface);
+    static void DrawQuad(const engine::DrawQuad& quad, const ScreenPolygon& polygon, const PixelRect& clip,
+                         Surface& surface);
+};
+
+} // namespace engine
