@@ -2,6 +2,7 @@
 #include "bindings/DelegateFactoryWrap.h"
 #include "bindings/EngineAssetWraps.h"
 #include "bindings/EngineObjectWraps.h"
+#include "bindings/EngineRenderWraps.h"
 #include "bindings/EngineServiceWraps.h"
 #include "bindings/EngineValueWraps.h"
 #include "bindings/LuaBinder.h"
@@ -114,11 +115,12 @@ const LuaBinder::Row kEngineKeys[] = {
     {"TimeWrap", &TimeWrap::Register},
     {"ApplicationWrap", &ApplicationWrap::Register},
     {"SpriteWrap", &SpriteWrap::Register},
-    // Engine types of the presentation layer: filled when their bindings land.
+    {"ScreenWrap", &ScreenWrap::Register},
+    {"CameraWrap", &CameraWrap::Register},
+    {"RendererWrap", &RendererWrap::Register},
+    {"SpriteRendererWrap", &SpriteRendererWrap::Register},
+    // The UI toolkit's types: filled when it lands.
     {"RectTransformWrap", nullptr},
-    {"ScreenWrap", nullptr},
-    {"CameraWrap", nullptr},
-    {"SpriteRendererWrap", nullptr},
     {"CanvasWrap", nullptr},
     {"ImageWrap", nullptr},
     {"TextWrap", nullptr},

@@ -2,6 +2,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Sprite.h"
 #include "engine/resources/Texture.h"
 
@@ -95,6 +98,29 @@ TEST_F(EngineBindingsTest, SpritesShowTheirPivotAndSize)
     EXPECT_EQ(probe.Call("function(s) return s.pivot.x end", {v}).AsNumber(), 0.25);
     EXPECT_EQ(probe.Call("function(s) return s.name end", {v}).AsText(), "tile");
     EXPECT_EQ(probe.Call("function(s) return s.pivot.class end", {v}).AsText(), "Vector2");
+}
+
+TEST_F(EngineBindingsTest, ScreenCamerasAndSpriteRenderersAreReachable)
+{
+    Run("import('Screen') import('Camera') import('Renderer') import('SpriteRenderer') import('Color')");
+    EXPECT_EQ(Eval("Screen.width").AsNumber(), Screen::width());
+    EXPECT_EQ(Eval("Screen.height").AsNumber(), Screen::height());
+    auto* go = GameObject::Create("Eye");
+    auto* camera = go->AddComponent<Camera>();
+    camera->SetTaggedMain(true);
+    Run("Camera.main.orthographic = true Camera.main.orthographicSize = 3.5 Camera.main.depth = 2");
+    EXPECT_TRUE(camera->IsOrthographic());
+    EXPECT_EQ(camera->GetOrthographicSize(), 3.5f);
+    EXPECT_EQ(camera->GetDepth(), 2);
+    EXPECT_TRUE(Eval("Camera.main.gameObject.name == 'Eye'").AsBool());
+    auto* holder = GameObject::Create("Picture");
+    auto* renderer = holder->AddComponent<SpriteRenderer>();
+    probe.Call("function(r) r.color = Color.New(1, 0, 0, 0.5) r.flipX = true r.sortingOrder = 7 end",
+               {Value(renderer)});
+    EXPECT_EQ(renderer->GetColor(), Color(1, 0, 0, 0.5f));
+    EXPECT_TRUE(renderer->GetFlipX());
+    EXPECT_EQ(renderer->GetSortingOrder(), 7);
+    EXPECT_TRUE(probe.Call("function(r) return r.sprite == nil end", {Value(renderer)}).AsBool());
 }
 
 } // namespace
