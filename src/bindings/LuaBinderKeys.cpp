@@ -6,6 +6,10 @@
 #include "bindings/EngineServiceWraps.h"
 #include "bindings/EngineValueWraps.h"
 #include "bindings/LuaBinder.h"
+#include "bindings/ObjectPoolWrap.h"
+#include "bindings/StateMachineWraps.h"
+#include "bindings/TimerManagerWraps.h"
+#include "bindings/UtilityWrap.h"
 
 namespace {
 
@@ -32,7 +36,7 @@ const LuaBinder::Row kGameKeys[] = {
     {"DelegateFactoryWrap", &DelegateFactoryWrap::Register},
     {"EntityWrap", nullptr},
     {"FadePanelWrap", nullptr},
-    {"FSMBaseWrap", nullptr},
+    {"FSMBaseWrap", &FSMBaseWrap::Register},
     {"GamePublicWrap", nullptr},
     {"GameStatesManagerWrap", nullptr},
     {"GeneralControlWrap", nullptr},
@@ -43,7 +47,7 @@ const LuaBinder::Row kGameKeys[] = {
     {"HumanEntityWrap", nullptr},
     {"InputManagerWrap", nullptr},
     {"InternalAffairsState_wrapWrap", nullptr},
-    {"IStateWrap", nullptr},
+    {"IStateWrap", &IStateWrap::Register},
     {"KingInfoWrap", nullptr},
     {"KingInfo_stringWrap", nullptr},
     {"List_ArmyInfoWrap", nullptr},
@@ -57,7 +61,7 @@ const LuaBinder::Row kGameKeys[] = {
     {"MessageBoxWrap", nullptr},
     {"MovmentComponentWrap", nullptr},
     {"MyPathfindingWrap", nullptr},
-    {"ObjectPoolWrap", nullptr},
+    {"ObjectPoolWrap", &ObjectPoolWrap::Register},
     {"PathFindingWrap", nullptr},
     {"RecordControllerWrap", nullptr},
     {"ResourcesManagerWrap", nullptr},
@@ -68,16 +72,16 @@ const LuaBinder::Row kGameKeys[] = {
     {"SoldierControlWrap", nullptr},
     {"SoundControllerWrap", nullptr},
     {"StartMenuState_wrapWrap", nullptr},
-    {"StateBaseWrap", nullptr},
-    {"StateManagerWrap", nullptr},
-    {"TimerManagerWrap", nullptr},
-    {"TimerManager_TimerCallLuaFunctionWrap", nullptr},
+    {"StateBaseWrap", &StateBaseWrap::Register},
+    {"StateManagerWrap", &StateManagerWrap::Register},
+    {"TimerManagerWrap", &TimerManagerWrap::Register},
+    {"TimerManager_TimerCallLuaFunctionWrap", &TimerManager_TimerCallLuaFunctionWrap::Register},
     {"UIButtonWrap", nullptr},
     {"UIManagerWrap", nullptr},
     {"UINormalToggleWrap", nullptr},
     {"UIScrollbarWrap", nullptr},
     {"UIToggleWrap", nullptr},
-    {"UtilityWrap", nullptr},
+    {"UtilityWrap", &UtilityWrap::Register},
     {"WarControlWrap", nullptr},
     {"WarSceneView_wrapWrap", nullptr},
     {"WarStatesManagerWrap", nullptr},
