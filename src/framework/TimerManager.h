@@ -15,6 +15,10 @@
 #include <type_traits>
 #include <vector>
 
+// A closure for a TimerCallAction: anything callable without arguments but the callback type itself.
+template <class F>
+concept TimerActionType = std::invocable<F&> && !std::is_same_v<std::decay_t<F>, Callback<>>;
+
 // The timer host: one hidden scene object "_TimerManager" that survives scene loads, counts every timer in its
 // per-frame step, and hosts the game's multi-frame routines (StartRoutine) and the end-of-frame and frame-count
 // waits.
@@ -50,10 +54,7 @@ public:
     std::shared_ptr<Timer> AddTimerLua(float duration, int loop, bool beScale, engine::LuaFunction call,
                                        std::vector<engine::Value> args);
     // A closure that is not a callback object makes a TimerCallAction.
-    template <class F>
-    requires std::invocable<F&> &&
-        (!std::is_same_v<std::decay_t<F>, Callback<>>)std::shared_ptr<Timer> AddTimer(float duration, int loop,
-                                                                                      bool beScale, F&& action);
+    template <TimerActionType F> std::shared_ptr<Timer> AddTimer(float duration, int loop, bool beScale, F&& action);
 
     // The matching AddTimer with loop 0 in real time: fires once after `seconds`.
     std::shared_ptr<Timer> WaitForSeconds(float seconds, Callback<> callback);
@@ -175,9 +176,8 @@ std::shared_ptr<Timer> TimerManager::AddTimer(float duration, int loop, bool beS
     return Append(std::move(timer), duration, loop, beScale);
 }
 
-template <class F>
-requires std::invocable<F&> &&(!std::is_same_v<std::decay_t<F>, Callback<>>)
-    std::shared_ptr<Timer> TimerManager::AddTimer(float duration, int loop, bool beScale, F&& action)
+template <TimerActionType F>
+std::shared_ptr<Timer> TimerManager::AddTimer(float duration, int loop, bool beScale, F&& action)
 {
     auto timer = std::make_shared<TimerCallAction>();
     timer->call = std::forward<F>(action);
