@@ -6,6 +6,7 @@
 #include "bindings/EngineServiceWraps.h"
 #include "bindings/EngineValueWraps.h"
 #include "bindings/LuaBinder.h"
+#include "bindings/SoundControllerWrap.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ const LuaBinder::Row kGameKeys[] = {
     {"SelectKingState_wrapWrap", nullptr},
     {"SelectTimesState_wrapWrap", nullptr},
     {"SoldierControlWrap", nullptr},
-    {"SoundControllerWrap", nullptr},
+    {"SoundControllerWrap", &SoundControllerWrap::Register},
     {"StartMenuState_wrapWrap", nullptr},
     {"StateBaseWrap", nullptr},
     {"StateManagerWrap", nullptr},
