@@ -125,7 +125,9 @@ void BuildToggles(Transform* root, const Art& art)
         mark->SetColor(kAccent);
         mark->SetRaycastTarget(false);
         toggle->SetGraphic(mark);
-        Label("Label", rt, {40, 0}, {160, 36}, names[static_cast<size_t>(i)], 24, TextAnchor::MiddleLeft);
+        // The label takes the pointer too, so the whole row toggles.
+        Label("Label", rt, {40, 0}, {160, 36}, names[static_cast<size_t>(i)], 24, TextAnchor::MiddleLeft)
+            ->SetRaycastTarget(true);
         toggle->SetIsOnWithoutNotify(i == 0);
         toggle->SetGroup(toggleGroup);
         std::string name = names[static_cast<size_t>(i)];
