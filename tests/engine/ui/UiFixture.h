@@ -19,12 +19,17 @@ class UiTest : public EngineTest
 protected:
     void UseOffscreen(int width = 1280, int height = 720) { engine::RenderSystem::Get().UseOffscreen(width, height); }
 
+    // A root canvas whose design size is the screen's, so one design unit is one pixel.
     engine::Canvas* MakeCanvas(const std::string& name = "UI Root", int sortOrder = 0)
     {
         auto* go = engine::GameObject::Create(name);
         go->AddComponent<engine::RectTransform>();
         auto* canvas = go->AddComponent<engine::Canvas>();
         canvas->SetSortOrder(sortOrder);
+        auto& render = engine::RenderSystem::Get();
+        canvas->SetDesignSize(
+            {static_cast<float>(render.GetScreenWidth()), static_cast<float>(render.GetScreenHeight())});
+        canvas->UpdateLayout();
         return canvas;
     }
 
