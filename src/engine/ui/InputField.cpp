@@ -97,10 +97,10 @@ void InputField::ActivateInputField()
     if (SDL_WasInit(SDL_INIT_VIDEO) != 0) {
         SDL_StartTextInput();
         if (RectTransform* rt = dynamic_cast<RectTransform*>(GetTransform())) {
-            // Where an input method may show its window: below the field, in window pixels from the top.
+            // Where an input method may show its window: at the field, in window units from the top.
             Vector2 c = UIGeometry::ScreenCenter(*rt);
             int h = 0;
-            if (SDL_Window* w = SDL_GL_GetCurrentWindow()) {
+            if (SDL_Window* w = SDL_GetKeyboardFocus()) {
                 SDL_GetWindowSize(w, nullptr, &h);
             }
             SDL_Rect rect{static_cast<int>(c.x), h - static_cast<int>(c.y), 1, 1};
