@@ -7,6 +7,7 @@
 #include "bindings/EngineValueWraps.h"
 #include "bindings/LuaBinder.h"
 #include "bindings/ObjectPoolWrap.h"
+#include "bindings/SoundControllerWrap.h"
 #include "bindings/StateMachineWraps.h"
 #include "bindings/TimerManagerWraps.h"
 #include "bindings/UtilityWrap.h"
@@ -70,7 +71,7 @@ const LuaBinder::Row kGameKeys[] = {
     {"SelectKingState_wrapWrap", nullptr},
     {"SelectTimesState_wrapWrap", nullptr},
     {"SoldierControlWrap", nullptr},
-    {"SoundControllerWrap", nullptr},
+    {"SoundControllerWrap", &SoundControllerWrap::Register},
     {"StartMenuState_wrapWrap", nullptr},
     {"StateBaseWrap", &StateBaseWrap::Register},
     {"StateManagerWrap", &StateManagerWrap::Register},
