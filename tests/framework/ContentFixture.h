@@ -3,8 +3,10 @@
 #include "engine/core/Application.h"
 #include "engine/core/FileSystem.h"
 #include "engine/core/Log.h"
+#include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/Texture.h"
 #include "framework/DataGlobalConfig_CS.h"
+#include "framework/GameComponents.h"
 #include "framework/GlobalConfig.h"
 #include "framework/ResourcesManager.h"
 #include "support/EngineFixture.h"
@@ -16,13 +18,15 @@
 #include <string>
 #include <vector>
 
-// A test over a content folder of its own (under the test's fresh data folder), with a fresh ResourcesManager
-// and a global config whose frame-time unit is 0.1 s and whose sprite root is "Shape".
+// A test over a content folder of its own, with the game's components registered for templates (under the test's fresh
+// data folder), with a fresh ResourcesManager and a global config whose frame-time unit is 0.1 s and whose sprite root
+// is "Shape".
 class ContentTest : public testing::Test
 {
 protected:
     ContentTest() : content(MakeFolder("content")), files(MakeFolder("files")), app(Options(content))
     {
+        RegisterGameComponents(engine::ComponentRegistry::Global());
         app.Scenes().RegisterScene("TestScene", [] {});
         app.Scenes().LoadSceneNow("TestScene");
         ResourcesManager::DestroyInstance();
