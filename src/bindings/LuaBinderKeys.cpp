@@ -5,14 +5,17 @@
 #include "bindings/EngineRenderWraps.h"
 #include "bindings/EngineServiceWraps.h"
 #include "bindings/EngineValueWraps.h"
+#include "bindings/EntityWrap.h"
 #include "bindings/LuaBinder.h"
+#include "bindings/ResourcesManagerWrap.h"
+#include "bindings/UtilityWrap.h"
 
 namespace {
 
 // The game's classes, record containers and states. A key whose class a later part of the game builds registers
 // nothing until its binding fills the row.
 const LuaBinder::Row kGameKeys[] = {
-    {"AnimationComponentWrap", nullptr},
+    {"AnimationComponentWrap", &AnimationComponentWrap::Register},
     {"ArmyControlWrap", nullptr},
     {"ArmyInfoWrap", nullptr},
     {"BattleSelectState_wrapWrap", nullptr},
@@ -30,7 +33,7 @@ const LuaBinder::Row kGameKeys[] = {
     {"DataWiseWrap", nullptr},
     {"DebuggingWrap", nullptr},
     {"DelegateFactoryWrap", &DelegateFactoryWrap::Register},
-    {"EntityWrap", nullptr},
+    {"EntityWrap", &EntityWrap::Register},
     {"FadePanelWrap", nullptr},
     {"FSMBaseWrap", nullptr},
     {"GamePublicWrap", nullptr},
@@ -55,12 +58,12 @@ const LuaBinder::Row kGameKeys[] = {
     {"MagicControlWrap", nullptr},
     {"MapCameraControlWrap", nullptr},
     {"MessageBoxWrap", nullptr},
-    {"MovmentComponentWrap", nullptr},
+    {"MovmentComponentWrap", &MovmentComponentWrap::Register},
     {"MyPathfindingWrap", nullptr},
     {"ObjectPoolWrap", nullptr},
     {"PathFindingWrap", nullptr},
     {"RecordControllerWrap", nullptr},
-    {"ResourcesManagerWrap", nullptr},
+    {"ResourcesManagerWrap", &ResourcesManagerWrap::Register},
     {"ScreenControlWrap", nullptr},
     {"ScrollViewPanelWrap", nullptr},
     {"SelectKingState_wrapWrap", nullptr},
@@ -77,7 +80,7 @@ const LuaBinder::Row kGameKeys[] = {
     {"UINormalToggleWrap", nullptr},
     {"UIScrollbarWrap", nullptr},
     {"UIToggleWrap", nullptr},
-    {"UtilityWrap", nullptr},
+    {"UtilityWrap", &UtilityWrap::Register},
     {"WarControlWrap", nullptr},
     {"WarSceneView_wrapWrap", nullptr},
     {"WarStatesManagerWrap", nullptr},
