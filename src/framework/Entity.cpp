@@ -93,6 +93,21 @@ void Entity::AddRoleComponents()
     m_sprite = go->AddComponent<engine::SpriteRenderer>();
 }
 
+AnimationComponent* Entity::GetAnimationComponent() const
+{
+    return m_animationComponent.Get();
+}
+
+MovmentComponent* Entity::GetMovmentComponent() const
+{
+    return m_movmentComponent.Get();
+}
+
+engine::SpriteRenderer* Entity::GetSprite() const
+{
+    return m_sprite.Get();
+}
+
 void Entity::SetAnimationComponent(AnimationComponent* component)
 {
     m_animationComponent = component;

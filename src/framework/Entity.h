@@ -50,11 +50,11 @@ public:
     bool IsShow() const { return m_isShow; }
     const std::shared_ptr<FSMBase>& GetStateManager() const { return m_stateManager; }
     void SetStateManager(std::shared_ptr<FSMBase> stateManager) { m_stateManager = std::move(stateManager); }
-    AnimationComponent* GetAnimationComponent() const { return m_animationComponent.Get(); }
+    AnimationComponent* GetAnimationComponent() const;
     void SetAnimationComponent(AnimationComponent* component);
-    MovmentComponent* GetMovmentComponent() const { return m_movmentComponent.Get(); }
+    MovmentComponent* GetMovmentComponent() const;
     void SetMovmentComponent(MovmentComponent* component);
-    engine::SpriteRenderer* GetSprite() const { return m_sprite.Get(); }
+    engine::SpriteRenderer* GetSprite() const;
     void SetSprite(engine::SpriteRenderer* sprite);
     engine::GameObject* GetEntityObject() const { return m_entityObject.Get(); }
     void SetEntityObject(engine::GameObject* go) { m_entityObject = go; }
