@@ -8,6 +8,7 @@
 #include "bindings/EntityWrap.h"
 #include "bindings/LuaBinder.h"
 #include "bindings/ResourcesManagerWrap.h"
+#include "bindings/SoundControllerWrap.h"
 #include "bindings/UtilityWrap.h"
 
 namespace {
@@ -69,7 +70,7 @@ const LuaBinder::Row kGameKeys[] = {
     {"SelectKingState_wrapWrap", nullptr},
     {"SelectTimesState_wrapWrap", nullptr},
     {"SoldierControlWrap", nullptr},
-    {"SoundControllerWrap", nullptr},
+    {"SoundControllerWrap", &SoundControllerWrap::Register},
     {"StartMenuState_wrapWrap", nullptr},
     {"StateBaseWrap", nullptr},
     {"StateManagerWrap", nullptr},

@@ -151,4 +151,21 @@ std::optional<float> ParseFloat(std::string_view text)
     return negative ? -value : value;
 }
 
+std::optional<bool> ParseBool(std::string_view text)
+{
+    std::string_view t = TrimWhite(text);
+    auto equals = [t](std::string_view word) {
+        return t.size() == word.size() && std::equal(t.begin(), t.end(), word.begin(), [](char a, char b) {
+                   return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
+               });
+    };
+    if (equals("true")) {
+        return true;
+    }
+    if (equals("false")) {
+        return false;
+    }
+    return std::nullopt;
+}
+
 } // namespace NumberText

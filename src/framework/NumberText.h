@@ -16,5 +16,7 @@ std::optional<int> ParseInt(std::string_view text);
 // [white][sign](digits[.[digits]] | .digits)[(e|E)[sign]digits][white]; values beyond the float range give
 // infinity, values below it zero.
 std::optional<float> ParseFloat(std::string_view text);
+// "True" or "False" in any letter case, with white space around; none otherwise.
+std::optional<bool> ParseBool(std::string_view text);
 
 } // namespace NumberText

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <type_traits>
 
+#include "framework/NumberText.h"
+
 // A public field of a record, as its record's field table lists it: the name, the type's name and an accessor
 // that stores a text converted to the field's type. Records that are filled by name (the global config, the
 // rows of the Lua data tables) list their fields in declaration order in a static FieldTable().
@@ -19,17 +21,6 @@ template <class T> struct RecordField
 
 namespace reflection_detail {
 
-inline std::string_view Trim(std::string_view s)
-{
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r' || s.front() == '\n')) {
-        s.remove_prefix(1);
-    }
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n')) {
-        s.remove_suffix(1);
-    }
-    return s;
-}
-
 // A text as a value of type V, by the "C" conventions whatever the user's locale: integers with an optional sign,
 // numbers with a point, truth values "True"/"False" in any letter case, texts as they are.
 template <class V> std::optional<V> Parse(std::string_view text)
@@ -37,28 +28,13 @@ template <class V> std::optional<V> Parse(std::string_view text)
     if constexpr (std::is_same_v<V, std::string>) {
         return std::string(text);
     } else if constexpr (std::is_same_v<V, bool>) {
-        std::string_view t = Trim(text);
-        auto equals = [t](std::string_view word) {
-            if (t.size() != word.size()) {
-                return false;
-            }
-            for (size_t i = 0; i < t.size(); ++i) {
-                char c = t[i] >= 'A' && t[i] <= 'Z' ? static_cast<char>(t[i] - 'A' + 'a') : t[i];
-                if (c != word[i]) {
-                    return false;
-                }
-            }
-            return true;
-        };
-        if (equals("true")) {
-            return true;
-        }
-        if (equals("false")) {
-            return false;
-        }
-        return std::nullopt;
+        return NumberText::ParseBool(text);
+    } else if constexpr (std::is_same_v<V, int>) {
+        return NumberText::ParseInt(text);
+    } else if constexpr (std::is_same_v<V, float>) {
+        return NumberText::ParseFloat(text);
     } else if constexpr (std::is_arithmetic_v<V>) {
-        std::string_view t = Trim(text);
+        std::string_view t = NumberText::TrimWhite(text);
         if (!t.empty() && t.front() == '+') {
             t.remove_prefix(1);
         }
