@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 #include "framework/GlobalConfig.h"
 #include "framework/ResourcesManager.h"
 
@@ -112,7 +113,9 @@ AnimationComponent* AnimationComponent::Play(const std::string& directory, const
     m_isLoop = isLoop;
     m_speed = 1;
     m_isSpriteRenderer = isSpriteRenderer;
-    if (isSpriteRenderer && !m_spriteRenderer) {
+    if (!isSpriteRenderer) {
+        m_image = GetComponent<engine::Image>();
+    } else if (!m_spriteRenderer) {
         m_spriteRenderer = GetGameObject()->GetOrAddComponent<engine::SpriteRenderer>();
     }
     m_animString = animString;
@@ -259,6 +262,8 @@ void AnimationComponent::Show(const std::shared_ptr<engine::Sprite>& sprite)
         if (engine::SpriteRenderer* renderer = m_spriteRenderer.Get()) {
             renderer->SetSprite(sprite);
         }
+    } else if (engine::Image* image = m_image.Get()) {
+        image->SetSprite(sprite);
     }
 }
 
@@ -351,4 +356,5 @@ void AnimationComponent::OnDestroy()
     m_dicSprite.clear();
     m_tokens.clear();
     m_spriteRenderer.Reset();
+    m_image.Reset();
 }

@@ -14,10 +14,11 @@
 #include <vector>
 
 namespace engine {
+class Image;
 class SpriteRenderer;
-}
+} // namespace engine
 
-// Plays a frame script on its object's sprite renderer: a comma-separated text of tokens, each read on its
+// Plays a frame script on its object's sprite renderer or UI image: a comma-separated text of tokens, each read on its
 // trimmed text as
 //   - a frame time "#N": N x GlobalConfig AnimationSpeed seconds per frame from here on (also across Play calls);
 //   - an event: "@...", "$...", "!..." or "...OM_ATTACK", handed to the event callbacks when reached;
@@ -41,12 +42,13 @@ public:
     // N of a frame-time token "#N" (a decimal integer, blanks around it allowed), or none.
     static std::optional<int> FrameTimeOf(std::string_view trimmed);
 
-    // Play on the sprite renderer.
+    // Play on the sprite renderer (added when the object has none).
     AnimationComponent* Play(const std::string& directory, const std::string& animString, bool isLoop);
-    // Null for an empty script, which changes nothing. A script whose frame time is not a whole number is refused
-    // with one error line: the component stops where it is. A script without frames does not start (a playing
-    // component given a looping one stops). Otherwise the frames are loaded, the finish and event callbacks are
-    // cleared (the index-change callbacks stay), and the first frame shows at once.
+    // `isSpriteRenderer` false plays on the object's UI image. Null for an empty script, which changes nothing. A
+    // script whose frame time is not a whole number is refused with one error line: the component stops where it is. A
+    // script without frames does not start (a playing component given a looping one stops). Otherwise the frames are
+    // loaded, the finish and event callbacks are cleared (the index-change callbacks stay), and the first frame shows
+    // at once.
     AnimationComponent* Play(const std::string& directory, const std::string& animString, bool isLoop,
                              bool isSpriteRenderer);
     AnimationComponent* SetSpeed(float speed);
@@ -116,6 +118,7 @@ private:
     float m_deltaTime = 0;
     float m_timeTick = 0;
     engine::Ref<engine::SpriteRenderer> m_spriteRenderer;
+    engine::Ref<engine::Image> m_image;
     bool m_isSpriteRenderer = true;
     bool m_isPlaying = false;
     bool m_isPause = false;

@@ -6,6 +6,7 @@
 #include "framework/ChangeAnimation.h"
 #include "framework/ClickTrackController.h"
 #include "framework/FireBallAct.h"
+#include "framework/ImageAnimationView.h"
 #include "framework/MovmentComponent.h"
 
 void RegisterEntityComponents(engine::ComponentRegistry& registry)
@@ -16,6 +17,7 @@ void RegisterEntityComponents(engine::ComponentRegistry& registry)
     registry.Register<AnimationControl>("AnimationControl");
     registry.Register<ChangeAnimation>("ChangeAnimation");
     registry.Register<FireBallAct>("FireBallAct");
+    registry.Register<ImageAnimationView>("ImageAnimationView");
     registry.Register<ClickTrackController>("ClickTrackController",
                                             {Field("m_particleTemplate", &ClickTrackController::m_particleTemplate)});
 }
