@@ -70,7 +70,8 @@ void StepAnimatedSprites(benchmark::State& state, const char* frameTime)
     for (auto _ : state) {
         app->RunFrame();
     }
-    benchmark::DoNotOptimize(events);
+    // Each sprite's lap event, to show the steps happen: a lap is four steps.
+    state.counters["laps per frame"] = static_cast<double>(events) / static_cast<double>(state.iterations());
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kSprites);
     state.counters["sprites"] = kSprites;
 }
