@@ -7,8 +7,11 @@
 #include "bindings/EngineValueWraps.h"
 #include "bindings/EntityWrap.h"
 #include "bindings/LuaBinder.h"
+#include "bindings/ObjectPoolWrap.h"
 #include "bindings/ResourcesManagerWrap.h"
 #include "bindings/SoundControllerWrap.h"
+#include "bindings/StateMachineWraps.h"
+#include "bindings/TimerManagerWraps.h"
 #include "bindings/UtilityWrap.h"
 
 namespace {
@@ -36,7 +39,7 @@ const LuaBinder::Row kGameKeys[] = {
     {"DelegateFactoryWrap", &DelegateFactoryWrap::Register},
     {"EntityWrap", &EntityWrap::Register},
     {"FadePanelWrap", nullptr},
-    {"FSMBaseWrap", nullptr},
+    {"FSMBaseWrap", &FSMBaseWrap::Register},
     {"GamePublicWrap", nullptr},
     {"GameStatesManagerWrap", nullptr},
     {"GeneralControlWrap", nullptr},
@@ -47,7 +50,7 @@ const LuaBinder::Row kGameKeys[] = {
     {"HumanEntityWrap", nullptr},
     {"InputManagerWrap", nullptr},
     {"InternalAffairsState_wrapWrap", nullptr},
-    {"IStateWrap", nullptr},
+    {"IStateWrap", &IStateWrap::Register},
     {"KingInfoWrap", nullptr},
     {"KingInfo_stringWrap", nullptr},
     {"List_ArmyInfoWrap", nullptr},
@@ -61,7 +64,7 @@ const LuaBinder::Row kGameKeys[] = {
     {"MessageBoxWrap", nullptr},
     {"MovmentComponentWrap", &MovmentComponentWrap::Register},
     {"MyPathfindingWrap", nullptr},
-    {"ObjectPoolWrap", nullptr},
+    {"ObjectPoolWrap", &ObjectPoolWrap::Register},
     {"PathFindingWrap", nullptr},
     {"RecordControllerWrap", nullptr},
     {"ResourcesManagerWrap", &ResourcesManagerWrap::Register},
@@ -72,10 +75,10 @@ const LuaBinder::Row kGameKeys[] = {
     {"SoldierControlWrap", nullptr},
     {"SoundControllerWrap", &SoundControllerWrap::Register},
     {"StartMenuState_wrapWrap", nullptr},
-    {"StateBaseWrap", nullptr},
-    {"StateManagerWrap", nullptr},
-    {"TimerManagerWrap", nullptr},
-    {"TimerManager_TimerCallLuaFunctionWrap", nullptr},
+    {"StateBaseWrap", &StateBaseWrap::Register},
+    {"StateManagerWrap", &StateManagerWrap::Register},
+    {"TimerManagerWrap", &TimerManagerWrap::Register},
+    {"TimerManager_TimerCallLuaFunctionWrap", &TimerManager_TimerCallLuaFunctionWrap::Register},
     {"UIButtonWrap", nullptr},
     {"UIManagerWrap", nullptr},
     {"UINormalToggleWrap", nullptr},
