@@ -104,6 +104,12 @@ TEST_F(EntityBindingsTest, EntitiesMadeByScriptsAndTheirStateChanges)
     EXPECT_TRUE(Eval("e.AnimationComponent == nil").AsBool());
     Run("e:ChangeState('Marching') e:Show(false) e:Update() e:SetPosition(Vector3.New(1, 2, 3))");
     EXPECT_TRUE(log.Contains("ChangeState: stateName:Marching"));
+    // A state made by the script joins the entity's machine and is changed to by object and by name.
+    Run("import('StateBase') import('FSMBase') import('StateManager') import('IState') s = StateBase.New(nil) "
+        "e.StateManager:AddState(s) e:ChangeState(s)");
+    EXPECT_EQ(Eval("e.StateManager.CurrentState.Name").AsText(), "StateBase");
+    Run("e:ChangeState('StateBase')");
+    EXPECT_EQ(log.Count("ChangeState: stateName:StateBase"), 0u);
     Run("go = GameObject.New('Held') e.EntityObject = go");
     EXPECT_EQ(Eval("e.EntityObject.name").AsText(), "Held");
 }
