@@ -8,8 +8,10 @@
 #include "bindings/EngineUILayoutWraps.h"
 #include "bindings/EngineUIWidgetWraps.h"
 #include "bindings/EngineValueWraps.h"
+#include "bindings/EntityWrap.h"
 #include "bindings/LuaBinder.h"
 #include "bindings/ObjectPoolWrap.h"
+#include "bindings/ResourcesManagerWrap.h"
 #include "bindings/SoundControllerWrap.h"
 #include "bindings/StateMachineWraps.h"
 #include "bindings/TimerManagerWraps.h"
@@ -20,7 +22,7 @@ namespace {
 // The game's classes, record containers and states. A key whose class a later part of the game builds registers
 // nothing until its binding fills the row.
 const LuaBinder::Row kGameKeys[] = {
-    {"AnimationComponentWrap", nullptr},
+    {"AnimationComponentWrap", &AnimationComponentWrap::Register},
     {"ArmyControlWrap", nullptr},
     {"ArmyInfoWrap", nullptr},
     {"BattleSelectState_wrapWrap", nullptr},
@@ -38,7 +40,7 @@ const LuaBinder::Row kGameKeys[] = {
     {"DataWiseWrap", nullptr},
     {"DebuggingWrap", nullptr},
     {"DelegateFactoryWrap", &DelegateFactoryWrap::Register},
-    {"EntityWrap", nullptr},
+    {"EntityWrap", &EntityWrap::Register},
     {"FadePanelWrap", nullptr},
     {"FSMBaseWrap", &FSMBaseWrap::Register},
     {"GamePublicWrap", nullptr},
@@ -63,12 +65,12 @@ const LuaBinder::Row kGameKeys[] = {
     {"MagicControlWrap", nullptr},
     {"MapCameraControlWrap", nullptr},
     {"MessageBoxWrap", nullptr},
-    {"MovmentComponentWrap", nullptr},
+    {"MovmentComponentWrap", &MovmentComponentWrap::Register},
     {"MyPathfindingWrap", nullptr},
     {"ObjectPoolWrap", &ObjectPoolWrap::Register},
     {"PathFindingWrap", nullptr},
     {"RecordControllerWrap", nullptr},
-    {"ResourcesManagerWrap", nullptr},
+    {"ResourcesManagerWrap", &ResourcesManagerWrap::Register},
     {"ScreenControlWrap", nullptr},
     {"ScrollViewPanelWrap", nullptr},
     {"SelectKingState_wrapWrap", nullptr},
