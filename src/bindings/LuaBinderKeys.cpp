@@ -1,10 +1,14 @@
 #include "bindings/BaseCollectionWraps.h"
+#include "bindings/DebuggingWrap.h"
 #include "bindings/DelegateFactoryWrap.h"
 #include "bindings/EngineAssetWraps.h"
 #include "bindings/EngineObjectWraps.h"
 #include "bindings/EngineRenderWraps.h"
 #include "bindings/EngineServiceWraps.h"
 #include "bindings/EngineValueWraps.h"
+#include "bindings/GamePublicWrap.h"
+#include "bindings/GameStatesWraps.h"
+#include "bindings/GlobalConfigWrap.h"
 #include "bindings/LuaBinder.h"
 
 namespace {
@@ -15,7 +19,7 @@ const LuaBinder::Row kGameKeys[] = {
     {"AnimationComponentWrap", nullptr},
     {"ArmyControlWrap", nullptr},
     {"ArmyInfoWrap", nullptr},
-    {"BattleSelectState_wrapWrap", nullptr},
+    {"BattleSelectState_wrapWrap", &BattleSelectState_wrapWrap::Register},
     {"CityInfoWrap", nullptr},
     {"CityInfo_stringWrap", nullptr},
     {"DataGlobalConfig_CSWrap", nullptr},
@@ -28,17 +32,17 @@ const LuaBinder::Row kGameKeys[] = {
     {"DataTerrainWrap", nullptr},
     {"DataThingsMagicWrap", nullptr},
     {"DataWiseWrap", nullptr},
-    {"DebuggingWrap", nullptr},
+    {"DebuggingWrap", &DebuggingWrap::Register},
     {"DelegateFactoryWrap", &DelegateFactoryWrap::Register},
     {"EntityWrap", nullptr},
     {"FadePanelWrap", nullptr},
     {"FSMBaseWrap", nullptr},
-    {"GamePublicWrap", nullptr},
-    {"GameStatesManagerWrap", nullptr},
+    {"GamePublicWrap", &GamePublicWrap::Register},
+    {"GameStatesManagerWrap", &GameStatesManagerWrap::Register},
     {"GeneralControlWrap", nullptr},
     {"GeneralInfoWrap", nullptr},
     {"GeneralInfo_stringWrap", nullptr},
-    {"GlobalConfigWrap", nullptr},
+    {"GlobalConfigWrap", &GlobalConfigWrap::Register},
     {"HistoricalEventsHappenControlWrap", nullptr},
     {"HumanEntityWrap", nullptr},
     {"InputManagerWrap", nullptr},
@@ -63,11 +67,11 @@ const LuaBinder::Row kGameKeys[] = {
     {"ResourcesManagerWrap", nullptr},
     {"ScreenControlWrap", nullptr},
     {"ScrollViewPanelWrap", nullptr},
-    {"SelectKingState_wrapWrap", nullptr},
-    {"SelectTimesState_wrapWrap", nullptr},
+    {"SelectKingState_wrapWrap", &SelectKingState_wrapWrap::Register},
+    {"SelectTimesState_wrapWrap", &SelectTimesState_wrapWrap::Register},
     {"SoldierControlWrap", nullptr},
     {"SoundControllerWrap", nullptr},
-    {"StartMenuState_wrapWrap", nullptr},
+    {"StartMenuState_wrapWrap", &StartMenuState_wrapWrap::Register},
     {"StateBaseWrap", nullptr},
     {"StateManagerWrap", nullptr},
     {"TimerManagerWrap", nullptr},

@@ -1,8 +1,10 @@
 #include "framework/GameComponents.h"
 
 #include "engine/EngineComponents.h"
+#include "framework/FrameworkComponents.h"
 
 void RegisterGameComponents(engine::ComponentRegistry& registry)
 {
     engine::RegisterEngineComponents(registry);
+    RegisterFrameworkComponents(registry);
 }

@@ -1,0 +1,30 @@
+#include "framework/StartupSteps.h"
+
+namespace StartupSteps {
+
+void LoadConfigs() {}
+
+void InitTimesList() {}
+
+void InitGodList() {}
+
+void GetSetting() {}
+
+void InitTimesYear() {}
+
+void InitHideCitys() {}
+
+void InitScreenControl() {}
+
+void InitInputManager() {}
+
+void UpdateInputManager() {}
+
+void InitSoundController() {}
+
+void LoadScenario(int index)
+{
+    (void)index;
+}
+
+} // namespace StartupSteps
