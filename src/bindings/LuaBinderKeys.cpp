@@ -10,6 +10,7 @@
 #include "bindings/GameStatesWraps.h"
 #include "bindings/GlobalConfigWrap.h"
 #include "bindings/LuaBinder.h"
+#include "bindings/SoundControllerWrap.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ const LuaBinder::Row kGameKeys[] = {
     {"SelectKingState_wrapWrap", &SelectKingState_wrapWrap::Register},
     {"SelectTimesState_wrapWrap", &SelectTimesState_wrapWrap::Register},
     {"SoldierControlWrap", nullptr},
-    {"SoundControllerWrap", nullptr},
+    {"SoundControllerWrap", &SoundControllerWrap::Register},
     {"StartMenuState_wrapWrap", &StartMenuState_wrapWrap::Register},
     {"StateBaseWrap", nullptr},
     {"StateManagerWrap", nullptr},

@@ -1,5 +1,7 @@
 #include "framework/StartupSteps.h"
 
+#include "framework/SoundController.h"
+
 namespace StartupSteps {
 
 void LoadConfigs() {}
@@ -20,7 +22,10 @@ void InitInputManager() {}
 
 void UpdateInputManager() {}
 
-void InitSoundController() {}
+void InitSoundController()
+{
+    SoundController::Instance().Initialize();
+}
 
 void LoadScenario(int index)
 {

@@ -12,6 +12,7 @@
 #include "framework/GameScenes.h"
 #include "framework/GameStatesManager.h"
 #include "framework/GlobalConfig.h"
+#include "framework/SoundController.h"
 #include "framework/Main.h"
 #include "framework/TimerManager.h"
 #include "skills/WiseControl.h"
@@ -40,6 +41,7 @@ protected:
         ButtonsPool::DestroyInstance();
         WiseControl::DestroyInstance();
         HistoricalEventsManager::DestroyInstance();
+        SoundController::DestroyInstance();
         GlobalConfig::Data.reset();
         GameDefine::LogEnabled = false;
     }

@@ -84,6 +84,7 @@ TEST_F(MainStartUpTest, TheStartUpBuildsEveryServiceInOrder)
     // A timer made before the start-up, as scripts may make while they load, is dropped by it.
     bool fired = false;
     TimerManager::Instance()->AddTimer(0.5f, 0, false, [&fired] { fired = true; });
+    Settings::SetInt(SoundController::MusicMuteKey, 1);
     Main* main = StartUp();
     EXPECT_TRUE(main->IsInit());
     GamePublic& gamePublic = GamePublic::Instance();
@@ -94,6 +95,8 @@ TEST_F(MainStartUpTest, TheStartUpBuildsEveryServiceInOrder)
     EXPECT_EQ(gamePublic.SceneCamera()->GetGameObject()->GetName(), "SceneCamera");
     EXPECT_NE(gamePublic.DataManager(), nullptr);
     ASSERT_NE(gamePublic.LuaManager(), nullptr);
+    // The sound service read its settings.
+    EXPECT_TRUE(SoundController::Instance().isMusicMute);
     // The scripts ran before the global config was read from them.
     ASSERT_NE(GlobalConfig::Data, nullptr);
     EXPECT_EQ(GlobalConfig::Data->DesignScreenWidth, 1280);

@@ -12,6 +12,7 @@
 #include "framework/LuaFunctionHelper.h"
 #include "framework/Main.h"
 #include "framework/ScriptHostFixture.h"
+#include "framework/SoundController.h"
 #include "skills/WiseControl.h"
 
 #include <filesystem>
@@ -43,6 +44,7 @@ protected:
         ButtonsPool::DestroyInstance();
         WiseControl::DestroyInstance();
         HistoricalEventsManager::DestroyInstance();
+        SoundController::DestroyInstance();
         GameDefine::LogEnabled = false;
     }
 

@@ -186,6 +186,11 @@ int TextMapBody(lua_State* L, void* context)
 
 } // namespace
 
+std::vector<Value> LuaFunction::Call() const
+{
+    return Call(std::vector<Value>{});
+}
+
 std::vector<Value> LuaFunction::Call(const std::vector<Value>& args) const
 {
     LuaState* state = LiveState("function");

@@ -87,7 +87,9 @@ public:
     using LuaHandle::LuaHandle;
 
     // Calls in protected mode with the traceback handler; all results. A Lua error becomes LuaError.
-    std::vector<Value> Call(const std::vector<Value>& args = {}) const;
+    std::vector<Value> Call(const std::vector<Value>& args) const;
+    // No default argument above: a default needs Value complete where it is written, which this header avoids.
+    std::vector<Value> Call() const;
 };
 
 // A Lua table held by the host while it reads it.
