@@ -45,8 +45,14 @@ const LuaMethodEntry kMethods[] = {
     {"GetClassType", LuaGetClassType},
 };
 
+// Lent, not shared: the shared instance owns the Lua runtime, so a script's reference must not keep it alive.
+Value SharedInstance()
+{
+    return Value::Borrow(&GamePublic::Instance());
+}
+
 const LuaFieldEntry kFields[] = {
-    {"Instance", LuaGetter<+[]() { return GamePublic::SharedInstance(); }>},
+    {"Instance", LuaGetter<&SharedInstance>},
     {"GameStatesManager", LuaGetter<&GamePublic::GameStatesManager>},
     {"SceneCamera", LuaGetter<&GamePublic::SceneCamera>},
     {"SceneRoot", LuaGetter<&GamePublic::SceneRoot>},
