@@ -4,6 +4,7 @@
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/resources/ResourceComponents.h"
+#include "engine/ui/UIComponents.h"
 
 namespace engine {
 
@@ -13,6 +14,7 @@ void RegisterEngineComponents(ComponentRegistry& registry)
     RegisterPhysicsComponents(registry);
     RegisterRenderComponents(registry);
     RegisterAudioComponents(registry);
+    RegisterUIComponents(registry);
 }
 
 } // namespace engine

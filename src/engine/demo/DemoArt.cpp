@@ -118,4 +118,51 @@ std::vector<uint8_t> ClickWav()
     return EncodeWav(samples, rate);
 }
 
+std::shared_ptr<Sprite> RoundedBox(int side, int radius)
+{
+    auto t = Blank(side, side, "demo/box");
+    float r = static_cast<float>(radius);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            // Distance outside the rounded rectangle's inner core, measured from pixel centres.
+            float cx = std::clamp(static_cast<float>(x) + 0.5f, r, static_cast<float>(side) - r);
+            float cy = std::clamp(static_cast<float>(y) + 0.5f, r, static_cast<float>(side) - r);
+            float d = std::hypot(static_cast<float>(x) + 0.5f - cx, static_cast<float>(y) + 0.5f - cy);
+            float coverage = std::clamp(r - d + 0.5f, 0.0f, 1.0f);
+            auto shade = static_cast<uint8_t>(d > r - 2.0f ? 200 : 255);
+            t->SetPixel32(x, y, Color32{shade, shade, shade, static_cast<uint8_t>(coverage * 255.0f + 0.5f)});
+        }
+    }
+    t->Apply();
+    return Sprite::Create(t, Rect{0, 0, static_cast<float>(side), static_cast<float>(side)}, {0.5f, 0.5f}, 1.0f);
+}
+
+std::shared_ptr<Sprite> CheckMark(int side)
+{
+    auto t = Blank(side, side, "demo/check");
+    float s = static_cast<float>(side);
+    // Two strokes: down from the left to the low point, then up to the upper right.
+    auto stroke = [&](float x0, float y0, float x1, float y1) {
+        float width = s * 0.09f;
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) {
+                float px = static_cast<float>(x) + 0.5f;
+                float py = static_cast<float>(y) + 0.5f;
+                float dx = x1 - x0;
+                float dy = y1 - y0;
+                float u = std::clamp(((px - x0) * dx + (py - y0) * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
+                float d = std::hypot(px - (x0 + u * dx), py - (y0 + u * dy));
+                float a = std::clamp(width - d + 0.5f, 0.0f, 1.0f);
+                if (a > 0 && a * 255.0f > static_cast<float>(t->GetPixel32(x, y).a)) {
+                    t->SetPixel32(x, y, Color32{255, 255, 255, static_cast<uint8_t>(a * 255.0f + 0.5f)});
+                }
+            }
+        }
+    };
+    stroke(s * 0.18f, s * 0.52f, s * 0.42f, s * 0.25f);
+    stroke(s * 0.42f, s * 0.25f, s * 0.84f, s * 0.78f);
+    t->Apply();
+    return Sprite::Create(t, Rect{0, 0, s, s}, {0.5f, 0.5f}, 1.0f);
+}
+
 } // namespace engine::demo

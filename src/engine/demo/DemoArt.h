@@ -19,6 +19,11 @@ std::shared_ptr<Sprite> GroundTile(int side);
 std::shared_ptr<Sprite> GemFrame(int frame, int frames);
 // A round soft spark for particles.
 std::shared_ptr<Sprite> Spark();
+// A white box with rounded corners of `radius` pixels and a slightly darker rim, for sliced UI images (borders of
+// `radius` on every side); UI images tint it.
+std::shared_ptr<Sprite> RoundedBox(int side, int radius);
+// A white tick on transparent, `side` pixels square.
+std::shared_ptr<Sprite> CheckMark(int side);
 // A short click: 16-bit mono WAV bytes at 44100 Hz.
 std::vector<uint8_t> ClickWav();
 

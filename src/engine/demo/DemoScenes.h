@@ -4,7 +4,7 @@ namespace engine {
 
 class SceneManager;
 
-// Registers the engine's demo scenes ("world-demo"), started with --scene NAME.
+// Registers the engine's demo scenes ("world-demo", "ui-demo"), started with --scene NAME.
 void RegisterDemoScenes(SceneManager& scenes);
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/input/InputDriver.h"
 
+#include "engine/core/Log.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -106,6 +108,42 @@ int InputDriver::Pinch(Vector2 centre, float startDistance, float endDistance, i
     TouchEnd(0, centre - half(endDistance), start + steps + 1);
     TouchEnd(1, centre + half(endDistance), start + steps + 1);
     return steps + 2;
+}
+
+namespace {
+
+InputDriver::ObjectLocator& Locator()
+{
+    static InputDriver::ObjectLocator locator;
+    return locator;
+}
+
+std::optional<Vector2> Locate(std::string_view path)
+{
+    std::optional<Vector2> point = Locator() ? Locator()(path) : std::nullopt;
+    if (!point) {
+        Log::Error("InputDriver: no object to tap at \"" + std::string(path) + "\"");
+    }
+    return point;
+}
+
+} // namespace
+
+void InputDriver::SetObjectLocator(ObjectLocator locator)
+{
+    Locator() = std::move(locator);
+}
+
+int InputDriver::TapObject(std::string_view path, int button)
+{
+    std::optional<Vector2> point = Locate(path);
+    return point ? Tap(*point, button) : 0;
+}
+
+int InputDriver::TouchTapObject(std::string_view path, int finger)
+{
+    std::optional<Vector2> point = Locate(path);
+    return point ? TouchTap(*point, finger) : 0;
 }
 
 int InputDriver::PressKey(KeyCode key)

@@ -4,7 +4,10 @@
 #include "engine/input/InputEvent.h"
 
 #include <deque>
+#include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -40,6 +43,15 @@ public:
     int Pinch(Vector2 centre, float startDistance, float endDistance, int steps = 5);
     // Down in one frame, up the next.
     int PressKey(KeyCode key);
+    // A tap (mouse button or finger) at the screen point of the object at `path` ("UI Root/Panel/OK", as
+    // GameObject::Find reads it): the centre of a UI element's rectangle. 0 frames, with one log line, when the
+    // path finds nothing that can be tapped.
+    int TapObject(std::string_view path, int button = 0);
+    int TouchTapObject(std::string_view path, int finger = 0);
+
+    // How objects are found on the screen; the UI sets it (the input layer knows nothing of UI elements).
+    using ObjectLocator = std::function<std::optional<Vector2>(std::string_view path)>;
+    static void SetObjectLocator(ObjectLocator locator);
 
     int QueuedFrames() const { return static_cast<int>(m_frames.size()); }
     bool IsIdle() const { return m_frames.empty(); }

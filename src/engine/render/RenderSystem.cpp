@@ -128,10 +128,33 @@ void RenderSystem::BuildFrame(FrameDrawList& frame)
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->GetDepth() < b->GetDepth(); });
     // Passes keep their allocations from frame to frame.
-    frame.passes.resize(cameras.size());
-    for (size_t i = 0; i < cameras.size(); ++i) {
-        BuildPass(*cameras[i], frame.passes[i]);
+    size_t used = 0;
+    auto nextPass = [&frame, &used]() -> DrawPass& {
+        if (used == frame.passes.size()) {
+            frame.passes.emplace_back();
+        }
+        return frame.passes[used++];
+    };
+    for (Camera* camera : cameras) {
+        BuildPass(*camera, nextPass());
     }
+    auto overlays = m_overlays; // a builder may add or remove overlays
+    for (auto& [id, build] : overlays) {
+        build(nextPass);
+    }
+    frame.passes.resize(used);
+}
+
+int RenderSystem::AddOverlay(OverlayBuilder builder)
+{
+    int id = m_nextOverlay++;
+    m_overlays.emplace_back(id, std::move(builder));
+    return id;
+}
+
+void RenderSystem::RemoveOverlay(int id)
+{
+    std::erase_if(m_overlays, [id](const auto& o) { return o.first == id; });
 }
 
 void RenderSystem::BuildPass(const Camera& camera, DrawPass& pass)

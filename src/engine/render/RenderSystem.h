@@ -6,6 +6,7 @@
 #include "engine/render/Surface.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -57,6 +58,12 @@ public:
     void AddRenderer(Renderer* renderer);
     void RemoveRenderer(Renderer* renderer);
 
+    // Passes drawn after every camera's (the UI's canvases), by builders in the order they were added. A builder
+    // fills as many passes as it needs, each taken from `nextPass`.
+    using OverlayBuilder = std::function<void(const std::function<DrawPass&()>& nextPass)>;
+    int AddOverlay(OverlayBuilder builder);
+    void RemoveOverlay(int id);
+
 private:
     struct SortEntry
     {
@@ -73,6 +80,8 @@ private:
     std::vector<Camera*> m_cameras;
     std::vector<Renderer*> m_renderers;
     std::vector<SortEntry> m_sort;
+    std::vector<std::pair<int, OverlayBuilder>> m_overlays;
+    int m_nextOverlay = 1;
     FrameDrawList m_frame;
     int m_hook = 0;
 };

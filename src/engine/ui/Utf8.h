@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// UTF-8 as text is stored everywhere; layout and editing work on code points. Bytes that are not valid UTF-8
+// (stray continuation bytes, overlong or truncated sequences, surrogates) decode to U+FFFD one byte at a time.
+namespace Utf8 {
+
+std::u32string Decode(std::string_view text);
+void Append(std::string& out, char32_t codePoint);
+std::string Encode(std::u32string_view codePoints);
+size_t CountCodePoints(std::string_view text);
+
+} // namespace Utf8
+
+} // namespace engine

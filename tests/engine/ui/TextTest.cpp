@@ -1,0 +1,148 @@
+#include "UiFixture.h"
+
+#include "engine/render/Surface.h"
+#include "engine/ui/FontLibrary.h"
+#include "engine/ui/LineBreaker.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextCache.h"
+#include "engine/ui/Utf8.h"
+
+using namespace engine;
+
+namespace {
+
+class TextTest : public UiTest
+{
+protected:
+    Text* MakeText(const std::string& content, Vector2 size, int fontSize = 20)
+    {
+        Canvas* canvas = MakeCanvas();
+        auto* t = Element("Text", canvas->GetTransform(), {0, 0}, size)->GetGameObject()->AddComponent<Text>();
+        t->SetText(content);
+        t->SetFontSize(fontSize);
+        return t;
+    }
+};
+
+TEST_F(TextTest, TheCjkFontIsThere)
+{
+    FontLibrary& fonts = FontLibrary::Get();
+    ASSERT_TRUE(fonts.IsAvailable()) << "fonts-wqy-microhei is needed (tools/install-deps.sh)";
+    // The font's Chinese characters are square: one em wide.
+    EXPECT_FLOAT_EQ(fonts.Advance(20, U'天'), 20);
+    EXPECT_FLOAT_EQ(fonts.Advance(20, U'，'), 20);
+    EXPECT_GT(fonts.Advance(20, U'a'), 0);
+    EXPECT_LT(fonts.Advance(20, U'a'), 20);
+    EXPECT_GT(fonts.LineSkip(20), 20);
+}
+
+TEST_F(TextTest, PreferredHeightCountsTheWrappedLines)
+{
+    // 26 characters of 20 units in a 200 wide box: ten a line, so three lines.
+    Text* t = MakeText("周末七国分争并入于秦及秦灭之后楚汉分争又并入于汉汉朝", {200, 40});
+    int skip = FontLibrary::Get().LineSkip(20);
+    EXPECT_EQ(t->GetLines(),
+              (std::vector<std::string>{"周末七国分争并入于秦", "及秦灭之后楚汉分争又", "并入于汉汉朝"}));
+    EXPECT_FLOAT_EQ(t->GetLineHeight(), static_cast<float>(skip));
+    EXPECT_FLOAT_EQ(t->GetPreferredHeight(), 3.0f * static_cast<float>(skip));
+
+    // Half the width: five a line, six lines.
+    dynamic_cast<RectTransform*>(t->GetTransform())->SetSizeDelta({100, 40});
+    EXPECT_FLOAT_EQ(t->GetPreferredHeight(), 6.0f * static_cast<float>(skip));
+
+    t->SetLineSpacing(1.5f);
+    EXPECT_FLOAT_EQ(t->GetPreferredHeight(), 6.0f * 1.5f * static_cast<float>(skip));
+
+    t->SetWrap(false);
+    EXPECT_FLOAT_EQ(t->GetPreferredHeight(), 1.5f * static_cast<float>(skip));
+    EXPECT_FLOAT_EQ(t->GetPreferredWidth(), 26 * 20);
+}
+
+TEST_F(TextTest, PreferredHeightKeepsPunctuationRules)
+{
+    Text* t = MakeText("天下大势，分久必合。合久必分", {100, 40});
+    for (const std::string& line : t->GetLines()) {
+        std::u32string decoded = Utf8::Decode(line);
+        ASSERT_FALSE(decoded.empty());
+        EXPECT_FALSE(LineBreaker::IsClosingPunctuation(decoded.front())) << line;
+    }
+    EXPECT_FLOAT_EQ(t->GetPreferredHeight(),
+                    static_cast<float>(t->GetLines().size()) * static_cast<float>(FontLibrary::Get().LineSkip(20)));
+}
+
+TEST_F(TextTest, EmptyTextNeedsNoHeight)
+{
+    Text* t = MakeText("", {100, 40});
+    EXPECT_EQ(t->GetPreferredHeight(), 0);
+    EXPECT_TRUE(t->GetLines().empty());
+}
+
+TEST_F(TextTest, TextDrawsInItsColour)
+{
+    UseOffscreen(100, 60);
+    Text* t = MakeText("田", {100, 60}, 40);
+    t->SetAlignment(TextAnchor::MiddleCenter);
+    t->SetColor(Color(1, 0, 0, 1));
+    app.RunFrame();
+    Surface frame = RenderSystem::Get().CaptureLastFrame();
+    int red = 0;
+    for (int y = 0; y < 60; ++y) {
+        for (int x = 0; x < 100; ++x) {
+            Color32 p = frame.GetPixel(x, y);
+            EXPECT_EQ(p.g, 0);
+            red += p.r > 128 ? 1 : 0;
+            if (x < 20 || x >= 80) {
+                EXPECT_EQ(p.r, 0) << x << "," << y; // centred: nothing at the sides
+            }
+        }
+    }
+    EXPECT_GT(red, 60);
+}
+
+TEST_F(TextTest, RenderedTextIsCachedPerStringAndSize)
+{
+    UseOffscreen(200, 100);
+    Text* a = MakeText("天下", {100, 40});
+    Canvas* canvas = a->GetCanvas();
+    auto* b = Element("B", canvas->GetTransform(), {0, 30}, {100, 40})->GetGameObject()->AddComponent<Text>();
+    b->SetText("天下");
+    b->SetFontSize(20);
+    TextCache& cache = TextCache::Get();
+    int64_t before = cache.GetRenderCount();
+    app.RunFrames(10);
+    EXPECT_EQ(cache.GetRenderCount() - before, 1); // one string, one size, drawn once
+    b->SetFontSize(30);
+    app.RunFrames(3);
+    EXPECT_EQ(cache.GetRenderCount() - before, 2);
+    b->SetText("大势");
+    app.RunFrame();
+    EXPECT_EQ(cache.GetRenderCount() - before, 3);
+
+    cache.SetEnabled(false);
+    int64_t off = cache.GetRenderCount();
+    app.RunFrames(4);
+    EXPECT_EQ(cache.GetRenderCount() - off, 8); // both texts every frame
+}
+
+TEST_F(TextTest, AMissingFontLogsOneLineAndTextDrawsNothing)
+{
+    UseOffscreen(100, 60);
+    FontLibrary::Get().SetFontPath("/no/such/font.ttc");
+    Text* t = MakeText("天下大势", {100, 60}, 30);
+    t->SetColor(Color(1, 1, 1, 1));
+    app.RunFrames(3);
+    EXPECT_EQ(t->GetPreferredHeight(), 0);
+    size_t lines = 0;
+    for (const std::string& m : log.Texts(LogType::Error)) {
+        lines += m.starts_with("Cannot open the font /no/such/font.ttc") ? 1 : 0;
+    }
+    EXPECT_EQ(lines, 1u);
+    Surface frame = RenderSystem::Get().CaptureLastFrame();
+    for (int y = 0; y < 60; ++y) {
+        for (int x = 0; x < 100; ++x) {
+            ASSERT_EQ(frame.GetPixel(x, y), (Color32{0, 0, 0, 255}));
+        }
+    }
+}
+
+} // namespace
