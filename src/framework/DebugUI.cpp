@@ -1,8 +1,8 @@
 #include "framework/DebugUI.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Text.h"
 #include "framework/GameDefine.h"
 
 #include <charconv>
@@ -15,13 +15,23 @@ std::string DebugUI::FormatRate(int frames, float seconds)
     return ec == std::errc() ? std::string(buffer, end) : std::string();
 }
 
+std::string DebugUI::VersionText() const
+{
+    return version ? version->GetText() : std::string();
+}
+
+std::string DebugUI::FpsText() const
+{
+    return fps ? fps->GetText() : std::string();
+}
+
 void DebugUI::Start()
 {
     if (!fps) {
         engine::Log::Error("FramerateCounter labFramerate is null");
     }
     if (version) {
-        m_versionText = GameDefine::InsideVersion;
+        version->SetText(GameDefine::InsideVersion);
     }
 }
 
@@ -33,7 +43,7 @@ void DebugUI::Update()
     mAccumulatedDeltaTime += engine::Time::deltaTime();
     ++mAccumulatedFrameCount;
     if (mAccumulatedDeltaTime >= pollingTime) {
-        m_fpsText = FormatRate(mAccumulatedFrameCount, mAccumulatedDeltaTime);
+        fps->SetText(FormatRate(mAccumulatedFrameCount, mAccumulatedDeltaTime));
         mAccumulatedDeltaTime = 0;
         mAccumulatedFrameCount = 0;
     }

@@ -14,8 +14,8 @@ protected:
         GameObject* go = GameObject::Create("DebugUI");
         auto* overlay = go->AddComponent<DebugUI>();
         if (withLabels) {
-            overlay->version = GameObject::Create("Version", go->GetTransform());
-            overlay->fps = GameObject::Create("FPS", go->GetTransform());
+            overlay->version = GameObject::Create("Version", go->GetTransform())->AddComponent<Text>();
+            overlay->fps = GameObject::Create("FPS", go->GetTransform())->AddComponent<Text>();
         }
         return overlay;
     }
@@ -44,6 +44,8 @@ TEST_F(DebugUITest, ASteadySixtyFramesASecondReadsSixty)
     DebugUI* overlay = AddOverlay(true);
     app.RunFrames(120);
     EXPECT_EQ(overlay->FpsText(), "60.00");
+    EXPECT_EQ(overlay->fps->GetText(), "60.00");
+    EXPECT_EQ(overlay->version->GetText(), "1.0.0");
 }
 
 TEST_F(DebugUITest, WithoutTheRateLabelNothingIsCounted)
