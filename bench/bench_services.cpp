@@ -1,6 +1,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/lua/LuaState.h"
 #include "framework/TimerManager.h"
 #include "framework/UtilityText.h"
 
@@ -60,6 +61,26 @@ void BM_TimerWalk10000AllFiring(benchmark::State& state)
     TimerWalk(state, true);
 }
 BENCHMARK(BM_TimerWalk10000AllFiring)->Unit(benchmark::kMicrosecond);
+
+// One frame of the walk over 10,000 Lua timers that all fire, each calling a Lua function with two arguments.
+void BM_LuaTimerWalk10000AllFiring(benchmark::State& state)
+{
+    HeadlessApp host;
+    engine::LuaState lua;
+    lua.DoChunk("calls = 0 function tick(a, b) calls = calls + a + b end", "bench");
+    engine::LuaFunction tick = *lua.FindFunction("tick");
+    TimerManager* timers = TimerManager::Instance();
+    constexpr int kTimers = 10000;
+    for (int i = 0; i < kTimers; ++i) {
+        timers->AddTimerLua(0.001f, -1, false, tick, {engine::Value(1), engine::Value(i)});
+    }
+    for (auto _ : state) {
+        host.app.RunFrame();
+    }
+    state.SetItemsProcessed(state.iterations() * kTimers);
+    timers->UnInitialize();
+}
+BENCHMARK(BM_LuaTimerWalk10000AllFiring)->Unit(benchmark::kMicrosecond);
 
 // A million table values of the kinds the tables hold: short and long integers, signs, blanks and bad text.
 std::vector<std::string> TableValues()

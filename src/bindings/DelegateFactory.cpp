@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/lua/LuaState.h"
+#include "framework/ObjectPool.h"
 
 #include <stdexcept>
 
@@ -37,6 +38,7 @@ constexpr char kComparisonInt[] = "Comparison<int>";
 constexpr char kPredicateString[] = "Predicate<string>";
 constexpr char kActionString[] = "Action<string>";
 constexpr char kComparisonString[] = "Comparison<string>";
+constexpr char kCreateObjectDelegate[] = "ObjectPool.CreateObjectDelegate";
 constexpr char kCallback[] = "Callback";
 constexpr char kCallbackWithParam[] = "CallbackWithParam";
 constexpr char kCallbackString[] = "Callback<string>";
@@ -46,7 +48,7 @@ constexpr char kCallbackVector2[] = "Callback<Vector2>";
 using F = DelegateFactory;
 
 // The registration order. Rows without a type are the delegate types of classes that later parts of the game
-// build (the pool's creator, the input handlers, the list-item callback, the tests and comparisons of the
+// build (the input handlers, the list-item callback, the tests and comparisons of the
 // records); they fill their row when they land.
 const DelegateFactory::Row kRows[] = {
     {"Action_GameObject", &TypeOf<engine::Action<GameObject*>, kActionGameObject>, &F::Action_GameObject},
@@ -63,7 +65,8 @@ const DelegateFactory::Row kRows[] = {
     {"Comparison_string", &TypeOf<Comparison<std::string>, kComparisonString>, &F::Comparison_string},
     {"RectTransform_ReapplyDrivenProperties", nullptr, nullptr}, // the layout-rebuild callback of UI rectangles
     {"InputField_OnValidateInput", nullptr, nullptr},            // the text-input validation of input fields
-    {"ObjectPool_CreateObjectDelegate", nullptr, nullptr},
+    {"ObjectPool_CreateObjectDelegate", &TypeOf<CreateObjectDelegate, kCreateObjectDelegate>,
+     &F::ObjectPool_CreateObjectDelegate},
     {"InputManager_OnClickDelegate", nullptr, nullptr},
     {"InputManager_OnPressDelegate", nullptr, nullptr},
     {"InputManager_OnToggleDelegate", nullptr, nullptr},
@@ -177,6 +180,10 @@ Value DelegateFactory::Action_string(const LuaFunction& func)
 Value DelegateFactory::Comparison_string(const LuaFunction& func)
 {
     return Make<Comparison<std::string>>(func);
+}
+Value DelegateFactory::ObjectPool_CreateObjectDelegate(const LuaFunction& func)
+{
+    return Make<CreateObjectDelegate>(func);
 }
 Value DelegateFactory::Callback(const LuaFunction& func)
 {

@@ -52,6 +52,7 @@ public:
     static engine::Value Predicate_string(const engine::LuaFunction& func);
     static engine::Value Action_string(const engine::LuaFunction& func);
     static engine::Value Comparison_string(const engine::LuaFunction& func);
+    static engine::Value ObjectPool_CreateObjectDelegate(const engine::LuaFunction& func);
     static engine::Value Callback(const engine::LuaFunction& func);
     static engine::Value CallbackWithParam(const engine::LuaFunction& func);
     static engine::Value Callback_string(const engine::LuaFunction& func);

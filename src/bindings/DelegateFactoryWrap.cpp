@@ -43,7 +43,7 @@ const LuaMethodEntry kMethods[] = {
     {"Comparison_string", LuaMethod<&F::Comparison_string>},
     {"RectTransform_ReapplyDrivenProperties", LuaMethod<&NotYet>},
     {"InputField_OnValidateInput", LuaMethod<&NotYet>},
-    {"ObjectPool_CreateObjectDelegate", LuaMethod<&NotYet>},
+    {"ObjectPool_CreateObjectDelegate", LuaMethod<&F::ObjectPool_CreateObjectDelegate>},
     {"InputManager_OnClickDelegate", LuaMethod<&NotYet>},
     {"InputManager_OnPressDelegate", LuaMethod<&NotYet>},
     {"InputManager_OnToggleDelegate", LuaMethod<&NotYet>},

@@ -68,6 +68,17 @@ template <class S> void RegisterState(lua_State* L, const char* luaName, const c
 
 void GameStatesManagerWrap::Register(lua_State* L)
 {
+    // Every state the manager hands out is a state wherever one is asked for, and finds the interface's members,
+    // also those that have no library of their own.
+    LuaSetBase<StartMenuState, IState>();
+    LuaSetBase<SelectTimesState, IState>();
+    LuaSetBase<SelectKingState, IState>();
+    LuaSetBase<InternalAffairsState, IState>();
+    LuaSetBase<WorldMapState, IState>();
+    LuaSetBase<BattleSelectState, IState>();
+    LuaSetBase<WarState, IState>();
+    LuaSetBase<SurrenderGeneralsState, IState>();
+    LuaSetBase<EndState, IState>();
     LuaRegister<M, StateManager>(L, "GameStatesManager", kManagerMethods, kManagerFields);
 }
 

@@ -10,7 +10,11 @@
 #include "bindings/GameStatesWraps.h"
 #include "bindings/GlobalConfigWrap.h"
 #include "bindings/LuaBinder.h"
+#include "bindings/ObjectPoolWrap.h"
 #include "bindings/SoundControllerWrap.h"
+#include "bindings/StateMachineWraps.h"
+#include "bindings/TimerManagerWraps.h"
+#include "bindings/UtilityWrap.h"
 
 namespace {
 
@@ -37,7 +41,7 @@ const LuaBinder::Row kGameKeys[] = {
     {"DelegateFactoryWrap", &DelegateFactoryWrap::Register},
     {"EntityWrap", nullptr},
     {"FadePanelWrap", nullptr},
-    {"FSMBaseWrap", nullptr},
+    {"FSMBaseWrap", &FSMBaseWrap::Register},
     {"GamePublicWrap", &GamePublicWrap::Register},
     {"GameStatesManagerWrap", &GameStatesManagerWrap::Register},
     {"GeneralControlWrap", nullptr},
@@ -48,7 +52,7 @@ const LuaBinder::Row kGameKeys[] = {
     {"HumanEntityWrap", nullptr},
     {"InputManagerWrap", nullptr},
     {"InternalAffairsState_wrapWrap", nullptr},
-    {"IStateWrap", nullptr},
+    {"IStateWrap", &IStateWrap::Register},
     {"KingInfoWrap", nullptr},
     {"KingInfo_stringWrap", nullptr},
     {"List_ArmyInfoWrap", nullptr},
@@ -62,7 +66,7 @@ const LuaBinder::Row kGameKeys[] = {
     {"MessageBoxWrap", nullptr},
     {"MovmentComponentWrap", nullptr},
     {"MyPathfindingWrap", nullptr},
-    {"ObjectPoolWrap", nullptr},
+    {"ObjectPoolWrap", &ObjectPoolWrap::Register},
     {"PathFindingWrap", nullptr},
     {"RecordControllerWrap", nullptr},
     {"ResourcesManagerWrap", nullptr},
@@ -73,16 +77,16 @@ const LuaBinder::Row kGameKeys[] = {
     {"SoldierControlWrap", nullptr},
     {"SoundControllerWrap", &SoundControllerWrap::Register},
     {"StartMenuState_wrapWrap", &StartMenuState_wrapWrap::Register},
-    {"StateBaseWrap", nullptr},
-    {"StateManagerWrap", nullptr},
-    {"TimerManagerWrap", nullptr},
-    {"TimerManager_TimerCallLuaFunctionWrap", nullptr},
+    {"StateBaseWrap", &StateBaseWrap::Register},
+    {"StateManagerWrap", &StateManagerWrap::Register},
+    {"TimerManagerWrap", &TimerManagerWrap::Register},
+    {"TimerManager_TimerCallLuaFunctionWrap", &TimerManager_TimerCallLuaFunctionWrap::Register},
     {"UIButtonWrap", nullptr},
     {"UIManagerWrap", nullptr},
     {"UINormalToggleWrap", nullptr},
     {"UIScrollbarWrap", nullptr},
     {"UIToggleWrap", nullptr},
-    {"UtilityWrap", nullptr},
+    {"UtilityWrap", &UtilityWrap::Register},
     {"WarControlWrap", nullptr},
     {"WarSceneView_wrapWrap", nullptr},
     {"WarStatesManagerWrap", nullptr},

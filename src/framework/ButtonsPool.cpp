@@ -1,17 +1,14 @@
 #include "framework/ButtonsPool.h"
 
 #include "engine/core/Transform.h"
-#include "engine/resources/Instantiate.h"
-#include "engine/resources/Resources.h"
-#include "engine/resources/Template.h"
 
 #include <stdexcept>
 
 void ButtonsPool::Initialize()
 {
     m_poolRoot = engine::GameObject::Find(m_poolRootName);
-    m_poolButton.Initialize(m_poolButtonSize, kMaxObjects, [this] { return Create(ButtonTemplate); });
-    m_poolToggle.Initialize(m_poolToggleSize, kMaxObjects, [this] { return Create(ToggleTemplate); });
+    m_poolButton.Initialize(m_poolButtonSize, kMaxObjects, Creator(ButtonTemplate));
+    m_poolToggle.Initialize(m_poolToggleSize, kMaxObjects, Creator(ToggleTemplate));
 }
 
 void ButtonsPool::UnInitialize()
@@ -20,15 +17,18 @@ void ButtonsPool::UnInitialize()
     m_poolToggle.DestroyAll();
 }
 
-engine::GameObject* ButtonsPool::Create(const char* templatePath) const
+CreateObjectDelegate ButtonsPool::Creator(const char* templatePath) const
 {
     engine::GameObject* root = m_poolRoot.Get();
-    engine::GameObject* go = engine::Instantiate(engine::Resources::Get().LoadTemplate(templatePath),
-                                                 root != nullptr ? root->GetTransform() : nullptr);
-    if (go == nullptr) {
-        throw std::runtime_error(std::string("ButtonsPool: cannot make ") + templatePath);
-    }
-    return go;
+    CreateObjectDelegate make =
+        ObjectPool::FromTemplate(templatePath, root != nullptr ? root->GetTransform() : nullptr);
+    return [make = std::move(make), path = std::string(templatePath)]() -> engine::GameObject* {
+        engine::GameObject* go = make();
+        if (go == nullptr) {
+            throw std::runtime_error("ButtonsPool: cannot make " + path);
+        }
+        return go;
+    };
 }
 
 void ButtonsPool::GiveBackButton(engine::GameObject* go)

@@ -29,9 +29,9 @@ public:
     engine::GameObject* PoolRoot() const { return m_poolRoot.Get(); }
 
 private:
-    // Makes one object from the template under the pool root. A template that cannot be made is an error that
-    // ends the pool's filling.
-    engine::GameObject* Create(const char* templatePath) const;
+    // Makes objects from the template under the pool root. A template that cannot be made is an error that ends
+    // the pool's filling.
+    CreateObjectDelegate Creator(const char* templatePath) const;
     void GiveBack(ObjectPool& pool, engine::GameObject* go);
 
     std::string m_poolRootName = "UI Root/Pool";

@@ -2,6 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "engine/resources/Instantiate.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/Template.h"
 
 #include <algorithm>
 
@@ -19,6 +23,17 @@ void ObjectPool::Initialize(int min, int max, CreateObjectDelegate createObjectF
     for (int i = 0; i < min; ++i) {
         CreateOneObject();
     }
+}
+
+CreateObjectDelegate ObjectPool::FromTemplate(std::string templatePath, engine::Transform* parent)
+{
+    return [path = std::move(templatePath), root = engine::Ref<engine::Transform>(parent)]() -> engine::GameObject* {
+        std::shared_ptr<engine::Template> source = engine::Resources::Get().LoadTemplate(path);
+        if (source == nullptr) {
+            return nullptr;
+        }
+        return engine::Instantiate(source, root.Get());
+    };
 }
 
 void ObjectPool::UnInitialize()

@@ -4,10 +4,19 @@
 #include "engine/core/Object.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
-// Makes one new scene object for a pool.
-using CreateObjectDelegate = std::function<engine::GameObject*()>;
+namespace engine {
+class Transform;
+}
+
+// Makes one new scene object for a pool. A delegate type of its own, so that the scripts' delegate factory tells
+// it from every other callback that gives a scene object.
+struct CreateObjectDelegate : std::function<engine::GameObject*()>
+{
+    using std::function<engine::GameObject*()>::function;
+};
 
 // A pool of inactive scene objects made by the owner's creator: it hands out free objects at random, makes new
 // ones up to its maximum, and shrinks back to its minimum as objects are given back.
@@ -32,6 +41,12 @@ public:
     int PoolObjectCount() const { return static_cast<int>(m_listObject.size()); }
     int CurrentUsedCount() const;
     bool IsPooled(const engine::GameObject* go) const { return IndexOf(go) >= 0; }
+    const std::vector<engine::Ref<engine::GameObject>>& ListObject() const { return m_listObject; }
+    const std::vector<bool>& ListState() const { return m_listState; }
+
+    // A creator that builds the template at the resource path (engine Resources) under the parent, or as a root
+    // of the active scene without one (or once the parent is gone). A template that does not load makes nothing.
+    static CreateObjectDelegate FromTemplate(std::string templatePath, engine::Transform* parent = nullptr);
 
 private:
     int IndexOf(const engine::GameObject* go) const;

@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/lua/LuaError.h"
+#include "engine/lua/LuaState.h"
 
 #include <algorithm>
 #include <string>
@@ -20,7 +22,49 @@ void LogTimerError(const std::string& message, const std::string& stack)
     engine::Log::Error(message + "\n" + stack, stack);
 }
 
+// The first result of the Lua global "debug.traceback" called with no arguments in the function's state, when it
+// is text; empty otherwise (no live state, no such function, or it failed).
+std::string CreationTraceback(const engine::LuaFunction& function)
+{
+    if (!function.IsStateAlive()) {
+        return {};
+    }
+    engine::LuaState* state = function.Ref()->Life()->owner;
+    try {
+        engine::Value debug = state->Globals().Get("debug");
+        const engine::LuaTable* library = debug.AsTable();
+        if (library == nullptr) {
+            return {};
+        }
+        engine::Value traceback = library->Get("traceback");
+        const engine::LuaFunction* tracebackFunction = traceback.AsFunction();
+        if (tracebackFunction == nullptr) {
+            return {};
+        }
+        std::vector<engine::Value> results = tracebackFunction->Call();
+        return !results.empty() && results[0].IsText() ? results[0].AsText() : std::string();
+    } catch (const engine::LuaError&) {
+        return {};
+    }
+}
+
 } // namespace
+
+void TimerManager::TimerCallLuaFunction::Call()
+{
+    if (!call) {
+        return;
+    }
+    engine::LuaFunction function = call;
+    std::vector<engine::Value> arguments = args;
+    function.Call(arguments);
+}
+
+void TimerManager::TimerCallLuaFunction::Release()
+{
+    call = engine::LuaFunction();
+    args.clear();
+}
 
 TimerManager* TimerManager::Instance()
 {
@@ -43,7 +87,19 @@ void TimerManager::Initialize()
 
 void TimerManager::UnInitialize()
 {
-    m_listTimer.clear();
+    // Emptied before the timers let go of Lua, so nothing they release can reach a half-emptied list.
+    std::vector<std::shared_ptr<Timer>> dropped;
+    dropped.swap(m_listTimer);
+    for (const std::shared_ptr<Timer>& timer : dropped) {
+        Release(*timer);
+    }
+}
+
+void TimerManager::Release(Timer& timer)
+{
+    if (auto* lua = dynamic_cast<TimerCallLuaFunction*>(&timer)) {
+        lua->Release();
+    }
 }
 
 std::shared_ptr<Timer> TimerManager::Append(std::shared_ptr<Timer> timer, float duration, int loop, bool beScale)
@@ -59,16 +115,47 @@ std::shared_ptr<Timer> TimerManager::Append(std::shared_ptr<Timer> timer, float 
     return timer;
 }
 
-std::shared_ptr<Timer> TimerManager::AddTimer(float duration, int loop, bool beScale, std::function<void()> call)
+std::shared_ptr<Timer> TimerManager::AddTimer(float duration, int loop, bool beScale, Callback<> call)
 {
     auto timer = std::make_shared<TimerCall<>>();
     timer->call = std::move(call);
     return Append(std::move(timer), duration, loop, beScale);
 }
 
-std::shared_ptr<Timer> TimerManager::WaitForSeconds(float seconds, std::function<void()> callback)
+std::shared_ptr<Timer> TimerManager::AddTimer(float duration, int loop, bool beScale, CallbackWithParam call,
+                                              std::vector<engine::Value> args)
+{
+    auto timer = std::make_shared<TimerCallWithParam>();
+    timer->call = std::move(call);
+    timer->args = std::move(args);
+    return Append(std::move(timer), duration, loop, beScale);
+}
+
+std::shared_ptr<Timer> TimerManager::AddTimerLua(float duration, int loop, bool beScale, engine::LuaFunction call,
+                                                 std::vector<engine::Value> args)
+{
+    auto timer = std::make_shared<TimerCallLuaFunction>();
+    timer->stackTrace = CreationTraceback(call);
+    timer->call = std::move(call);
+    timer->args = std::move(args);
+    return Append(std::move(timer), duration, loop, beScale);
+}
+
+std::shared_ptr<Timer> TimerManager::WaitForSeconds(float seconds, Callback<> callback)
 {
     return AddTimer(seconds, 0, false, std::move(callback));
+}
+
+std::shared_ptr<Timer> TimerManager::WaitForSeconds(float seconds, CallbackWithParam callback,
+                                                    std::vector<engine::Value> args)
+{
+    return AddTimer(seconds, 0, false, std::move(callback), std::move(args));
+}
+
+std::shared_ptr<Timer> TimerManager::WaitForSecondsLua(float seconds, engine::LuaFunction function,
+                                                       std::vector<engine::Value> args)
+{
+    return AddTimerLua(seconds, 0, false, std::move(function), std::move(args));
 }
 
 bool TimerManager::IsListed(const Timer* timer) const
@@ -79,14 +166,15 @@ bool TimerManager::IsListed(const Timer* timer) const
 
 void TimerManager::Remove(size_t hint, const Timer* timer)
 {
-    if (hint < m_listTimer.size() && m_listTimer[hint].get() == timer) {
-        m_listTimer.erase(m_listTimer.begin() + static_cast<std::ptrdiff_t>(hint));
+    auto it = hint < m_listTimer.size() && m_listTimer[hint].get() == timer
+                  ? m_listTimer.begin() + static_cast<std::ptrdiff_t>(hint)
+                  : std::find_if(m_listTimer.begin(), m_listTimer.end(), [timer](auto& t) { return t.get() == timer; });
+    if (it == m_listTimer.end()) {
         return;
     }
-    auto it = std::find_if(m_listTimer.begin(), m_listTimer.end(), [timer](auto& t) { return t.get() == timer; });
-    if (it != m_listTimer.end()) {
-        m_listTimer.erase(it);
-    }
+    std::shared_ptr<Timer> removed = std::move(*it);
+    m_listTimer.erase(it);
+    Release(*removed);
 }
 
 void TimerManager::Stop(const std::shared_ptr<Timer>& timer)
@@ -136,6 +224,13 @@ void TimerManager::Fire(size_t position, const std::shared_ptr<Timer>& listed)
     std::shared_ptr<Timer> timer = listed; // kept alive while its callback may drop it from the list
     try {
         timer->Call();
+    } catch (const engine::LuaError& e) {
+        LogTimerError(e.Message(), e.Traceback());
+        if (auto* lua = dynamic_cast<TimerCallLuaFunction*>(timer.get())) {
+            engine::Log::Error(lua->stackTrace);
+        }
+        Remove(position, timer.get());
+        return;
     } catch (const std::exception& e) {
         LogTimerError(e.what(), {});
         Remove(position, timer.get());
@@ -161,7 +256,7 @@ void TimerManager::Fire(size_t position, const std::shared_ptr<Timer>& listed)
     }
 }
 
-engine::Routine TimerManager::CallAtEndOfFrame(std::function<void()> callback)
+engine::Routine TimerManager::CallAtEndOfFrame(Callback<> callback)
 {
     co_await engine::WaitForEndOfFrame{};
     if (callback) {
@@ -177,9 +272,27 @@ engine::Routine TimerManager::CallAfterFrames(int frames, std::function<void()> 
     }
 }
 
-void TimerManager::WaitForEndOfFrame(std::function<void()> callback)
+void TimerManager::WaitForEndOfFrame(Callback<> callback)
 {
     StartRoutine(CallAtEndOfFrame(std::move(callback)));
+}
+
+void TimerManager::WaitForEndOfFrame(CallbackWithParam callback, std::vector<engine::Value> args)
+{
+    Callback<> bound;
+    if (callback) {
+        bound = [callback = std::move(callback), args = std::move(args)] { callback(args); };
+    }
+    WaitForEndOfFrame(std::move(bound));
+}
+
+void TimerManager::WaitForEndOfFrameLua(engine::LuaFunction function, std::vector<engine::Value> args)
+{
+    Callback<> bound;
+    if (function) {
+        bound = [function = std::move(function), args = std::move(args)] { function.Call(args); };
+    }
+    WaitForEndOfFrame(std::move(bound));
 }
 
 void TimerManager::WaitEndOfFrame(std::function<void()> action)

@@ -1,7 +1,10 @@
 #include "framework/UtilityGeometry.h"
 
+#include "framework/GlobalConfig.h"
+
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 bool UtilityGeometry::PointInRect(engine::Vector2 p, engine::Vector2 p1, engine::Vector2 p2)
 {
@@ -41,4 +44,13 @@ engine::Vector3 UtilityGeometry::GetCirclePoint(engine::Vector3 centerPoint, flo
 engine::Vector3 UtilityGeometry::GetMapPosition(engine::Vector3 pos, int mapSizeX, int mapSizeY)
 {
     return {pos.x - static_cast<float>(mapSizeX / 2), static_cast<float>(mapSizeY / 2) - pos.y, pos.z};
+}
+
+engine::Vector3 UtilityGeometry::GetMapPosition(engine::Vector3 pos)
+{
+    const std::shared_ptr<DataGlobalConfig_CS>& config = GlobalConfig::Data;
+    if (config == nullptr) {
+        throw std::logic_error("GetMapPosition: the global config is not loaded");
+    }
+    return GetMapPosition(pos, config->MapSizeX, config->MapSizeY);
 }

@@ -15,4 +15,7 @@ struct UtilityGeometry
     static engine::Vector3 GetCirclePoint(engine::Vector3 centerPoint, float radius, float angle);
     // A map-picture position (origin top-left, y down) in the map root's space, for a map of the given size.
     static engine::Vector3 GetMapPosition(engine::Vector3 pos, int mapSizeX, int mapSizeY);
+    // The same for the map of the global config (GlobalConfig Data MapSizeX and MapSizeY); an error before the
+    // config is loaded.
+    static engine::Vector3 GetMapPosition(engine::Vector3 pos);
 };

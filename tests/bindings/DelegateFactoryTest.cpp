@@ -1,6 +1,8 @@
 #include "bindings/DelegateFactory.h"
 #include "bindings/BindingFixture.h"
+#include "engine/core/GameObject.h"
 #include "engine/lua/LuaCallback.h"
+#include "framework/ObjectPool.h"
 
 #include <stdexcept>
 
@@ -64,6 +66,25 @@ TEST_F(DelegateFactoryTest, AComparisonTruncatesTowardZero)
     EXPECT_EQ((*compare)(1, 2), -1);
     Run("result = 2.9");
     EXPECT_EQ((*compare)(1, 2), 2);
+}
+
+TEST_F(DelegateFactoryTest, APoolCreatorGivesTheSceneObjectOrNone)
+{
+    EXPECT_NE(DelegateFactory::Rows()[14].type, nullptr);
+    Run("import('GameObject')");
+    auto make = [&](const std::string& body) {
+        Value made = DelegateFactory::CreateDelegate(&LuaTypeOf<CreateObjectDelegate>(),
+                                                     Function("function() " + body + " end"));
+        auto creator = made.AsRecord<CreateObjectDelegate>();
+        EXPECT_NE(creator, nullptr) << body;
+        return *creator;
+    };
+    GameObject* go = make("return GameObject.New('made')")();
+    ASSERT_NE(go, nullptr);
+    EXPECT_EQ(go->GetName(), "made");
+    EXPECT_EQ(make("return nil")(), nullptr);
+    EXPECT_THROW(make("")(), LuaError);
+    EXPECT_THROW(make("return 'text'")(), LuaError);
 }
 
 TEST_F(DelegateFactoryTest, ATestWithoutAResultFailsItsCaller)

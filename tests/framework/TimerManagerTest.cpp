@@ -272,6 +272,32 @@ TEST_F(TimerManagerTest, TheFormsMakeTheirKindsAndPassTheirArguments)
     EXPECT_TRUE(timers.Timers().empty());
 }
 
+TEST_F(TimerManagerTest, ATimerWithParamPassesItsWholeArgumentArrayAtEveryFiring)
+{
+    std::vector<std::vector<engine::Value>> calls;
+    auto timer = timers.AddTimer(0.25f, 2, true, [&](const std::vector<engine::Value>& args) { calls.push_back(args); },
+                                 {engine::Value(1), engine::Value("two"), engine::Value()});
+    ASSERT_NE(dynamic_cast<TimerManager::TimerCallWithParam*>(timer.get()), nullptr);
+    EXPECT_TRUE(timer->beScale);
+    RunQuarterFrames(3);
+    ASSERT_EQ(calls.size(), 2u);
+    for (const auto& args : calls) {
+        ASSERT_EQ(args.size(), 3u);
+        EXPECT_EQ(args[0].AsInt(), 1);
+        EXPECT_EQ(args[1].AsText(), "two");
+        EXPECT_TRUE(args[2].IsNil());
+    }
+    EXPECT_FALSE(timers.IsListed(timer.get()));
+}
+
+TEST_F(TimerManagerTest, ATimerWithParamWithoutCallbackFiresAsNothing)
+{
+    auto timer = timers.AddTimer(0.25f, 0, false, CallbackWithParam(), {engine::Value(1)});
+    RunQuarterFrames(2);
+    EXPECT_FALSE(timers.IsListed(timer.get()));
+    EXPECT_TRUE(log.Messages().empty());
+}
+
 TEST_F(TimerManagerTest, WaitForSecondsFiresOnceInRealTime)
 {
     int plain = 0;
@@ -279,12 +305,19 @@ TEST_F(TimerManagerTest, WaitForSecondsFiresOnceInRealTime)
     auto a = timers.WaitForSeconds(0.5f, [&] { ++plain; });
     auto b = timers.WaitForSeconds<int>(
         0.5f, [&](int n) { withArg += n; }, 7);
+    std::vector<engine::Value> seen;
+    auto c = timers.WaitForSeconds(0.5f, [&](const std::vector<engine::Value>& args) { seen = args; },
+                                   {engine::Value(4), engine::Value(5)});
     EXPECT_EQ(a->loop, 0);
     EXPECT_FALSE(b->beScale);
+    EXPECT_EQ(c->loop, 0);
+    EXPECT_FALSE(c->beScale);
     Time::SetTimeScale(0);
     RunQuarterFrames(6);
     EXPECT_EQ(plain, 1);
     EXPECT_EQ(withArg, 7);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[1].AsInt(), 5);
 }
 
 TEST_F(TimerManagerTest, StopPauseAndResumeIgnoreTimersThatAreNotListed)

@@ -47,9 +47,12 @@ TEST_F(TimerRoutinesTest, AnEndOfFrameWaitCallsAfterTheLateStepOfTheSameFrame)
         timers.WaitForEndOfFrame([&] { journal.push_back("callback"); });
         timers.WaitForEndOfFrame<int>([&](int n) { journal.push_back("arg " + std::to_string(n)); }, 3);
         timers.WaitEndOfFrame([&] { journal.push_back("action"); });
+        timers.WaitForEndOfFrame(
+            [&](const std::vector<engine::Value>& args) { journal.push_back("args " + args.at(1).ToText()); },
+            {engine::Value(1), engine::Value("b")});
     };
     app.RunFrame();
-    EXPECT_EQ(journal, (Journal{"update", "late", "callback", "arg 3", "action"}));
+    EXPECT_EQ(journal, (Journal{"update", "late", "callback", "arg 3", "action", "args b"}));
     journal.clear();
     app.RunFrame();
     EXPECT_EQ(journal, (Journal{"update", "late"})); // once only
@@ -90,6 +93,8 @@ TEST_F(TimerRoutinesTest, AWaitWithoutCallbackDoesNothing)
     timers.Yield(0, nullptr);
     timers.WaitEndOfFrame(nullptr);
     timers.WaitForEndOfFrame<int>(nullptr, 1);
+    timers.WaitForEndOfFrame(CallbackWithParam(), {engine::Value(1)});
+    timers.WaitForEndOfFrameLua(engine::LuaFunction(), {});
     app.RunFrames(3);
     EXPECT_TRUE(log.Messages().empty());
     EXPECT_EQ(app.Routines().Count(), 0u);

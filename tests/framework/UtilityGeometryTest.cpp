@@ -1,6 +1,9 @@
 #include "framework/UtilityGeometry.h"
+#include "framework/GlobalConfig.h"
 
 #include <gtest/gtest.h>
+#include <memory>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -70,6 +73,18 @@ TEST(UtilityGeometryTest, MapPositionsAreCentredWithYTurnedOver)
     EXPECT_EQ(p.x, -400);
     EXPECT_EQ(p.y, 350);
     EXPECT_EQ(p.z, 7);
+}
+
+TEST(UtilityGeometryTest, TheOneArgumentMapPositionReadsTheGlobalConfigsMapSize)
+{
+    GlobalConfig::Data.reset();
+    EXPECT_THROW(UtilityGeometry::GetMapPosition(Vector3{0, 0, 0}), std::logic_error);
+    GlobalConfig::Data = std::make_shared<DataGlobalConfig_CS>();
+    GlobalConfig::Data->MapSizeX = 1001;
+    GlobalConfig::Data->MapSizeY = 801;
+    Vector3 origin = UtilityGeometry::GetMapPosition(Vector3{0, 0, 0});
+    GlobalConfig::Data.reset();
+    EXPECT_EQ(origin, Vector3(-500, 400, 0));
 }
 
 } // namespace

@@ -99,6 +99,11 @@ bool Routine::Begin(Handle root)
     return !root.done();
 }
 
+void Routine::ForgetEndOfFramePass()
+{
+    g_endOfFramePassFrame = -1;
+}
+
 bool Routine::Step(Handle root, bool endOfFrame)
 {
     if (endOfFrame) {

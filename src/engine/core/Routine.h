@@ -86,6 +86,8 @@ public:
     static bool Step(Handle root, bool endOfFrame);
     // Runs the routine from its start to its first wait (the eager start).
     static bool Begin(Handle root);
+    // Forgets the frame whose end-of-frame pass ran last (the frame count starts over with a new application).
+    static void ForgetEndOfFramePass();
 
 private:
     void Destroy()

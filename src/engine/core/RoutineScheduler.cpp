@@ -11,6 +11,8 @@ RoutineScheduler::~RoutineScheduler()
 {
     StopEverything();
     Collect();
+    // The next application counts its frames from the start again.
+    Routine::ForgetEndOfFramePass();
 }
 
 void RoutineScheduler::ReportError(Routine::Handle h)
