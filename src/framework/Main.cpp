@@ -12,6 +12,7 @@
 #include "framework/TimerManager.h"
 
 #include <exception>
+#include <memory>
 #include <string>
 
 namespace {
@@ -96,7 +97,7 @@ void Main::EnterState()
     if (chosen->loadsScenario) {
         gamePublic.LoadTimesInfo(1);
     }
-    if (const auto& states = gamePublic.GameStatesManager()) {
+    if (std::shared_ptr<GameStatesManager> states = gamePublic.GameStatesManager()) {
         states->ChangeState(chosen->state);
     }
 }
@@ -107,7 +108,8 @@ void Main::LateUpdate()
         return;
     }
     try {
-        if (const auto& states = GamePublic::Instance().GameStatesManager()) {
+        // Held for the step: a script may make GamePublic anew while it runs.
+        if (std::shared_ptr<GameStatesManager> states = GamePublic::Instance().GameStatesManager()) {
             states->Update();
         }
         StartupSteps::UpdateInputManager();
