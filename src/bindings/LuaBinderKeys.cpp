@@ -5,6 +5,9 @@
 #include "bindings/EngineObjectWraps.h"
 #include "bindings/EngineRenderWraps.h"
 #include "bindings/EngineServiceWraps.h"
+#include "bindings/EngineUIGraphicWraps.h"
+#include "bindings/EngineUILayoutWraps.h"
+#include "bindings/EngineUIWidgetWraps.h"
 #include "bindings/EngineValueWraps.h"
 #include "bindings/GamePublicWrap.h"
 #include "bindings/GameStatesWraps.h"
@@ -128,18 +131,22 @@ const LuaBinder::Row kEngineKeys[] = {
     {"CameraWrap", &CameraWrap::Register},
     {"RendererWrap", &RendererWrap::Register},
     {"SpriteRendererWrap", &SpriteRendererWrap::Register},
-    // The UI toolkit's types: filled when it lands.
-    {"RectTransformWrap", nullptr},
-    {"CanvasWrap", nullptr},
-    {"ImageWrap", nullptr},
-    {"TextWrap", nullptr},
-    {"ButtonWrap", nullptr},
-    {"ToggleWrap", nullptr},
-    {"ToggleGroupWrap", nullptr},
-    {"SliderWrap", nullptr},
-    {"ScrollbarWrap", nullptr},
-    {"ScrollRectWrap", nullptr},
-    {"InputFieldWrap", nullptr},
+    // The UI toolkit's types, with the rectangle type and the enumeration their members give.
+    {"RectWrap", &RectWrap::Register},
+    {"RectTransformWrap", &RectTransformWrap::Register},
+    {"CanvasWrap", &CanvasWrap::Register},
+    {"GraphicWrap", &GraphicWrap::Register},
+    {"ImageWrap", &ImageWrap::Register},
+    {"TextAnchorWrap", &TextAnchorWrap::Register},
+    {"TextWrap", &TextWrap::Register},
+    {"SelectableWrap", &SelectableWrap::Register},
+    {"ButtonWrap", &ButtonWrap::Register},
+    {"ToggleWrap", &ToggleWrap::Register},
+    {"ToggleGroupWrap", &ToggleGroupWrap::Register},
+    {"SliderWrap", &SliderWrap::Register},
+    {"ScrollbarWrap", &ScrollbarWrap::Register},
+    {"ScrollRectWrap", &ScrollRectWrap::Register},
+    {"InputFieldWrap", &InputFieldWrap::Register},
     // Lists and dictionaries of numbers, texts and values.
     {"List_intWrap", &List_intWrap::Register},
     {"List_stringWrap", &List_stringWrap::Register},

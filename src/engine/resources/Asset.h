@@ -2,14 +2,16 @@
 
 #include "engine/core/Object.h"
 
+#include <memory>
 #include <string>
 
 namespace engine {
 
 // A loaded asset (texture, sprite, text, clip, template). Assets are shared: holders keep std::shared_ptr, the
 // resource cache keeps one too, and UnloadUnusedAssets drops what only the cache holds. Destroying an asset frees
-// its data at once and makes every Ref to it read as null; shared holders then see IsDestroyed().
-class Asset : public Object
+// its data at once and makes every Ref to it read as null; shared holders then see IsDestroyed(). An asset knows
+// its shared owners, so code that is handed a plain pointer (a script's weak handle) can share it again.
+class Asset : public Object, public std::enable_shared_from_this<Asset>
 {
 public:
     using Object::Object;
