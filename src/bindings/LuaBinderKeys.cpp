@@ -9,11 +9,13 @@
 #include "bindings/EngineUILayoutWraps.h"
 #include "bindings/EngineUIWidgetWraps.h"
 #include "bindings/EngineValueWraps.h"
+#include "bindings/EntityWrap.h"
 #include "bindings/GamePublicWrap.h"
 #include "bindings/GameStatesWraps.h"
 #include "bindings/GlobalConfigWrap.h"
 #include "bindings/LuaBinder.h"
 #include "bindings/ObjectPoolWrap.h"
+#include "bindings/ResourcesManagerWrap.h"
 #include "bindings/SoundControllerWrap.h"
 #include "bindings/StateMachineWraps.h"
 #include "bindings/TimerManagerWraps.h"
@@ -24,7 +26,7 @@ namespace {
 // The game's classes, record containers and states. A key whose class a later part of the game builds registers
 // nothing until its binding fills the row.
 const LuaBinder::Row kGameKeys[] = {
-    {"AnimationComponentWrap", nullptr},
+    {"AnimationComponentWrap", &AnimationComponentWrap::Register},
     {"ArmyControlWrap", nullptr},
     {"ArmyInfoWrap", nullptr},
     {"BattleSelectState_wrapWrap", &BattleSelectState_wrapWrap::Register},
@@ -42,7 +44,7 @@ const LuaBinder::Row kGameKeys[] = {
     {"DataWiseWrap", nullptr},
     {"DebuggingWrap", &DebuggingWrap::Register},
     {"DelegateFactoryWrap", &DelegateFactoryWrap::Register},
-    {"EntityWrap", nullptr},
+    {"EntityWrap", &EntityWrap::Register},
     {"FadePanelWrap", nullptr},
     {"FSMBaseWrap", &FSMBaseWrap::Register},
     {"GamePublicWrap", &GamePublicWrap::Register},
@@ -67,12 +69,12 @@ const LuaBinder::Row kGameKeys[] = {
     {"MagicControlWrap", nullptr},
     {"MapCameraControlWrap", nullptr},
     {"MessageBoxWrap", nullptr},
-    {"MovmentComponentWrap", nullptr},
+    {"MovmentComponentWrap", &MovmentComponentWrap::Register},
     {"MyPathfindingWrap", nullptr},
     {"ObjectPoolWrap", &ObjectPoolWrap::Register},
     {"PathFindingWrap", nullptr},
     {"RecordControllerWrap", nullptr},
-    {"ResourcesManagerWrap", nullptr},
+    {"ResourcesManagerWrap", &ResourcesManagerWrap::Register},
     {"ScreenControlWrap", nullptr},
     {"ScrollViewPanelWrap", nullptr},
     {"SelectKingState_wrapWrap", &SelectKingState_wrapWrap::Register},

@@ -1,6 +1,8 @@
 #include "bindings/UtilityWrap.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/lua/LuaStub.h"
+#include "framework/AnimationComponent.h"
 #include "framework/Utility.h"
 
 #include <cstdint>
@@ -56,6 +58,25 @@ const LuaMethodEntry kMethods[] = {
     {"PointInPolygon", LuaMethod<&PointInPolygon>},
     {"GetPoint", LuaMethod<&Utility::GetPoint>},
     {"StringToVector3", LuaMethod<&Utility::StringToVector3>},
+    {"AddChild", LuaMethod<+[](GameObject* parent) { return Utility::AddChild(parent); },
+                           +[](GameObject* parent, const std::string& path) {
+                               return Utility::AddChild(parent, std::string_view(path));
+                           },
+                           +[](GameObject* parent, GameObject* prefab) {
+                               return Utility::AddChild(parent, static_cast<const GameObject*>(prefab));
+                           }>},
+    {"SetObjectChild", LuaMethod<&Utility::SetObjectChild>},
+    {"CreateSprite", LuaMethod<+[](const std::string& filePath) { return Utility::CreateSprite(filePath).get(); }>},
+    {"CreateTexture", LuaMethod<+[](const std::string& filePath) { return Utility::CreateTexture(filePath).get(); }>},
+    {"AddAnimationObject", LuaMethod<&Utility::AddAnimationObject>},
+    {"AddMagicAnimationObject",
+     LuaMethod<+[](GameObject* parent, const std::string& directory, const std::string& animString, bool isLoop) {
+         return Utility::AddMagicAnimationObject(parent, directory, animString, isLoop);
+     },
+               +[](const std::string& sequeue, Vector3 position, bool isLoop) {
+                   return Utility::AddMagicAnimationObject(sequeue, position, isLoop);
+               }>},
+    {"PlayAnimation", LuaMethod<&Utility::PlayAnimation>},
     {"GetMapPosition", LuaMethod<&GetMapPosition>},
     {"RandomInt", LuaMethod<&Utility::RandomInt>},
     {"RandomFloat", LuaMethod<&Utility::RandomFloat>},
@@ -65,6 +86,7 @@ const LuaMethodEntry kMethods[] = {
     {"StringCompare", LuaMethod<&Utility::StringCompare>},
     {"GetDataInt", LuaMethod<&Utility::GetDataInt>},
     {"GetStringIsNullOrEmpty", LuaMethod<&Utility::GetStringIsNullOrEmpty>},
+    {"GetMousePointToUIPoint", LuaMethod<&Utility::GetMousePointToUIPoint>},
     {"GetCirclePoint", LuaMethod<&Utility::GetCirclePoint>},
     {"GetMD5Hash", LuaMethod<&MD5OfText, &MD5OfBytes>},
     {"GetMD5HashBytes", LuaMethod<&MD5BytesOfText, &MD5BytesOfBytes>},

@@ -1,6 +1,8 @@
 #include "framework/ButtonsPool.h"
 
 #include "engine/core/Transform.h"
+#include "engine/resources/Instantiate.h"
+#include "framework/ResourcesManager.h"
 
 #include <stdexcept>
 
@@ -20,10 +22,10 @@ void ButtonsPool::UnInitialize()
 CreateObjectDelegate ButtonsPool::Creator(const char* templatePath) const
 {
     engine::GameObject* root = m_poolRoot.Get();
-    CreateObjectDelegate make =
-        ObjectPool::FromTemplate(templatePath, root != nullptr ? root->GetTransform() : nullptr);
-    return [make = std::move(make), path = std::string(templatePath)]() -> engine::GameObject* {
-        engine::GameObject* go = make();
+    engine::Ref<engine::Transform> parent = root != nullptr ? root->GetTransform() : nullptr;
+    return [path = std::string(templatePath), parent]() -> engine::GameObject* {
+        std::shared_ptr<engine::Template> source = ResourcesManager::Instance().Load<engine::Template>(path);
+        engine::GameObject* go = source != nullptr ? engine::Instantiate(source, parent.Get()) : nullptr;
         if (go == nullptr) {
             throw std::runtime_error("ButtonsPool: cannot make " + path);
         }

@@ -1,10 +1,12 @@
 #include "framework/GameComponents.h"
 
 #include "engine/EngineComponents.h"
+#include "framework/EntityComponents.h"
 #include "framework/FrameworkComponents.h"
 
 void RegisterGameComponents(engine::ComponentRegistry& registry)
 {
     engine::RegisterEngineComponents(registry);
     RegisterFrameworkComponents(registry);
+    RegisterEntityComponents(registry);
 }

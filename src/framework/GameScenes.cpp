@@ -6,6 +6,7 @@
 #include "engine/resources/Instantiate.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
+#include "framework/AnimDemo.h"
 
 namespace {
 
@@ -34,5 +35,6 @@ std::string RegisterGameScenes(engine::SceneManager& scenes)
     for (const char* scene : {kLaunchScene, kMainScene}) {
         scenes.RegisterScene(scene, [name = std::string(scene)] { BuildFromTemplates(name); });
     }
+    scenes.RegisterScene("anim-demo", [] { BuildAnimDemo(); });
     return kLaunchScene;
 }

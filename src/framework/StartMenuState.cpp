@@ -1,10 +1,10 @@
 #include "framework/StartMenuState.h"
 
-#include "engine/resources/Resources.h"
+#include "framework/ResourcesManager.h"
 
 void StartMenuState::OnEnter()
 {
-    engine::Resources::Get().UnloadUnusedAssets();
+    ResourcesManager::Instance().UnloadUnusedAssets();
     CallHook("OnEnter");
 }
 

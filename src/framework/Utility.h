@@ -1,13 +1,16 @@
 #pragma once
 
+#include "framework/UtilityAnimation.h"
 #include "framework/UtilityCollections.h"
 #include "framework/UtilityDigest.h"
 #include "framework/UtilityFiles.h"
 #include "framework/UtilityGeometry.h"
 #include "framework/UtilityMath.h"
 #include "framework/UtilityNetwork.h"
+#include "framework/UtilityPicture.h"
 #include "framework/UtilityRandom.h"
 #include "framework/UtilityReflection.h"
+#include "framework/UtilityScene.h"
 #include "framework/UtilityScripts.h"
 #include "framework/UtilityText.h"
 
@@ -22,6 +25,9 @@ struct Utility : UtilityText,
                  UtilityCollections,
                  UtilityNetwork,
                  UtilityReflection,
-                 UtilityScripts
+                 UtilityScripts,
+                 UtilityPicture,
+                 UtilityScene,
+                 UtilityAnimation
 {
 };

@@ -12,8 +12,9 @@
 #include "framework/GameScenes.h"
 #include "framework/GameStatesManager.h"
 #include "framework/GlobalConfig.h"
-#include "framework/SoundController.h"
 #include "framework/Main.h"
+#include "framework/ResourcesManager.h"
+#include "framework/SoundController.h"
 #include "framework/TimerManager.h"
 #include "skills/WiseControl.h"
 #include "support/EngineFixture.h"
@@ -42,6 +43,7 @@ protected:
         WiseControl::DestroyInstance();
         HistoricalEventsManager::DestroyInstance();
         SoundController::DestroyInstance();
+        ResourcesManager::DestroyInstance();
         GlobalConfig::Data.reset();
         GameDefine::LogEnabled = false;
     }

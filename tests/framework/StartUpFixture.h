@@ -11,6 +11,7 @@
 #include "framework/GameStatesManager.h"
 #include "framework/LuaFunctionHelper.h"
 #include "framework/Main.h"
+#include "framework/ResourcesManager.h"
 #include "framework/ScriptHostFixture.h"
 #include "framework/SoundController.h"
 #include "skills/WiseControl.h"
@@ -45,6 +46,7 @@ protected:
         WiseControl::DestroyInstance();
         HistoricalEventsManager::DestroyInstance();
         SoundController::DestroyInstance();
+        ResourcesManager::DestroyInstance();
         GameDefine::LogEnabled = false;
     }
 

@@ -897,7 +897,12 @@ template <auto M> int SetterStub(lua_State* L)
 // Constructor forms: functions that make the object (std::make_shared of the class with these arguments).
 template <class T, class... A> std::shared_ptr<T> Construct(A... args)
 {
-    return std::make_shared<T>(std::move(args)...);
+    if constexpr (std::is_constructible_v<T, A...>) {
+        return std::make_shared<T>(std::move(args)...);
+    } else {
+        // Aggregates (Rect and the like): not every compiler we build with makes them from parentheses.
+        return std::make_shared<T>(T{std::move(args)...});
+    }
 }
 
 } // namespace lua_detail

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "data/DataThingsMagic.h"
+#include "framework/Singleton.h"
+
+#include <memory>
+#include <string>
+
+// The battle's effect controller. Until the effect table is loaded it knows no effect.
+class MagicControl : public Singleton<MagicControl>
+{
+public:
+    // The effect-sprite record of the sequence name; none after the error "魔法模型不存在! key: " + name.
+    std::shared_ptr<DataThingsMagic> GetThingsMagicInfo(const std::string& sequeue);
+};
