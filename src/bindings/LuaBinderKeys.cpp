@@ -1,4 +1,5 @@
 #include "bindings/BaseCollectionWraps.h"
+#include "bindings/DebuggingWrap.h"
 #include "bindings/DelegateFactoryWrap.h"
 #include "bindings/EngineAssetWraps.h"
 #include "bindings/EngineObjectWraps.h"
@@ -9,6 +10,9 @@
 #include "bindings/EngineUIWidgetWraps.h"
 #include "bindings/EngineValueWraps.h"
 #include "bindings/EntityWrap.h"
+#include "bindings/GamePublicWrap.h"
+#include "bindings/GameStatesWraps.h"
+#include "bindings/GlobalConfigWrap.h"
 #include "bindings/LuaBinder.h"
 #include "bindings/ObjectPoolWrap.h"
 #include "bindings/ResourcesManagerWrap.h"
@@ -25,7 +29,7 @@ const LuaBinder::Row kGameKeys[] = {
     {"AnimationComponentWrap", &AnimationComponentWrap::Register},
     {"ArmyControlWrap", nullptr},
     {"ArmyInfoWrap", nullptr},
-    {"BattleSelectState_wrapWrap", nullptr},
+    {"BattleSelectState_wrapWrap", &BattleSelectState_wrapWrap::Register},
     {"CityInfoWrap", nullptr},
     {"CityInfo_stringWrap", nullptr},
     {"DataGlobalConfig_CSWrap", nullptr},
@@ -38,17 +42,17 @@ const LuaBinder::Row kGameKeys[] = {
     {"DataTerrainWrap", nullptr},
     {"DataThingsMagicWrap", nullptr},
     {"DataWiseWrap", nullptr},
-    {"DebuggingWrap", nullptr},
+    {"DebuggingWrap", &DebuggingWrap::Register},
     {"DelegateFactoryWrap", &DelegateFactoryWrap::Register},
     {"EntityWrap", &EntityWrap::Register},
     {"FadePanelWrap", nullptr},
     {"FSMBaseWrap", &FSMBaseWrap::Register},
-    {"GamePublicWrap", nullptr},
-    {"GameStatesManagerWrap", nullptr},
+    {"GamePublicWrap", &GamePublicWrap::Register},
+    {"GameStatesManagerWrap", &GameStatesManagerWrap::Register},
     {"GeneralControlWrap", nullptr},
     {"GeneralInfoWrap", nullptr},
     {"GeneralInfo_stringWrap", nullptr},
-    {"GlobalConfigWrap", nullptr},
+    {"GlobalConfigWrap", &GlobalConfigWrap::Register},
     {"HistoricalEventsHappenControlWrap", nullptr},
     {"HumanEntityWrap", nullptr},
     {"InputManagerWrap", nullptr},
@@ -73,11 +77,11 @@ const LuaBinder::Row kGameKeys[] = {
     {"ResourcesManagerWrap", &ResourcesManagerWrap::Register},
     {"ScreenControlWrap", nullptr},
     {"ScrollViewPanelWrap", nullptr},
-    {"SelectKingState_wrapWrap", nullptr},
-    {"SelectTimesState_wrapWrap", nullptr},
+    {"SelectKingState_wrapWrap", &SelectKingState_wrapWrap::Register},
+    {"SelectTimesState_wrapWrap", &SelectTimesState_wrapWrap::Register},
     {"SoldierControlWrap", nullptr},
     {"SoundControllerWrap", &SoundControllerWrap::Register},
-    {"StartMenuState_wrapWrap", nullptr},
+    {"StartMenuState_wrapWrap", &StartMenuState_wrapWrap::Register},
     {"StateBaseWrap", &StateBaseWrap::Register},
     {"StateManagerWrap", &StateManagerWrap::Register},
     {"TimerManagerWrap", &TimerManagerWrap::Register},

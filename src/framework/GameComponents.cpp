@@ -2,9 +2,11 @@
 
 #include "engine/EngineComponents.h"
 #include "framework/EntityComponents.h"
+#include "framework/FrameworkComponents.h"
 
 void RegisterGameComponents(engine::ComponentRegistry& registry)
 {
     engine::RegisterEngineComponents(registry);
+    RegisterFrameworkComponents(registry);
     RegisterEntityComponents(registry);
 }

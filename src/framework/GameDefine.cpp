@@ -1,6 +1,7 @@
 #include "framework/GameDefine.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Settings.h"
 
 namespace {
 std::string DataFolder()
@@ -27,4 +28,9 @@ std::string GameDefine::ModDir()
 std::string GameDefine::SaveDir()
 {
     return ModDir() + "Save/";
+}
+
+void GameDefine::ReadLogEnabled(bool fromCommandLine)
+{
+    LogEnabled = fromCommandLine || engine::Settings::GetInt(LogEnabledSetting, 0) != 0;
 }

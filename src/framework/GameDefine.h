@@ -9,6 +9,10 @@ struct GameDefine
     static constexpr const char* InsideVersion = "1.0.0";
     // The switch of the file logger and the debug overlays.
     static inline bool LogEnabled = false;
+    // The name of the setting that turns LogEnabled on (an integer, non-zero for on).
+    static constexpr const char* LogEnabledSetting = "LogEnabled";
+    // LogEnabled from the command line's --log, which wins, else from the setting.
+    static void ReadLogEnabled(bool fromCommandLine);
     // The persistent data folder + "/Log/".
     static std::string LogFolder();
     // The persistent data folder + "/".

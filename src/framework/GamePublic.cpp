@@ -2,11 +2,25 @@
 
 #include "bindings/DelegateFactory.h"
 #include "bindings/LuaBinder.h"
+#include "data/DataManager.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Settings.h"
+#include "engine/core/Transform.h"
 #include "engine/lua/LuaState.h"
+#include "engine/render/Camera.h"
+#include "events/HistoricalEventsManager.h"
+#include "framework/GameStatesManager.h"
+#include "framework/GlobalConfig.h"
+#include "framework/LuaScriptsLoader.h"
+#include "framework/StartupSteps.h"
 
 #include <algorithm>
 #include <exception>
+
+namespace {
+const char* const kDifficultyKey = "Difficulty";
+}
 
 GamePublic::GamePublic() = default;
 
@@ -14,12 +28,57 @@ GamePublic::~GamePublic() = default;
 
 void GamePublic::Initialize()
 {
+    m_gameStatesManager = std::make_shared<::GameStatesManager>();
+    m_gameStatesManager->Initialize();
+
+    // The roots belong to the loaded scene; the game only finds them by name.
+    m_uiRoot = engine::GameObject::Find(m_uiRootName);
+    m_sceneRoot = engine::GameObject::Find(m_sceneRootName);
+    m_sceneCamera = nullptr;
+    if (engine::GameObject* sceneRoot = m_sceneRoot.Get()) {
+        if (engine::Transform* camera = sceneRoot->GetTransform()->Find("SceneCamera")) {
+            m_sceneCamera = camera->GetGameObject()->GetComponent<engine::Camera>();
+        }
+    }
+
+    m_datamanager = std::make_shared<::DataManager>();
+    // Read without writing it back.
+    m_difficulty = engine::Settings::GetInt(kDifficultyKey, 0);
+
     InitLuaManager();
+}
+
+void GamePublic::InitConfigs()
+{
+    LuaScriptsLoader::Load();
+    LuaScriptsLoader::LoadExtendConfig();
+    GlobalConfig::LoadConfig();
+    StartupSteps::LoadConfigs();
+    StartupSteps::InitTimesList();
+    StartupSteps::InitGodList();
+    StartupSteps::GetSetting();
+    StartupSteps::InitTimesYear();
+    StartupSteps::InitHideCitys();
+    // After the tables it reads.
+    HistoricalEventsManager::Instance().LoadConfig();
+    StartupSteps::InitScreenControl();
 }
 
 void GamePublic::InitLua()
 {
     InitLuaManager();
+}
+
+void GamePublic::LoadTimesInfo(int index)
+{
+    m_currentTimes = index;
+    StartupSteps::LoadScenario(index);
+}
+
+void GamePublic::SetDifficulty(int value)
+{
+    m_difficulty = value;
+    engine::Settings::SetInt(kDifficultyKey, value);
 }
 
 void GamePublic::InitLuaManager()

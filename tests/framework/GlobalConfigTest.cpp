@@ -10,7 +10,9 @@ using namespace engine;
 
 namespace {
 
-// The real scripts of content/gamelua/ (DataGlobalConfig.lua, EnterScene.lua, LuaFunctionHelper.lua).
+// The real scripts of content/gamelua/ (DataGlobalConfig.lua, EnterScene.lua, LuaFunctionHelper.lua and the game
+// states' hooks: StartMenuState.lua, SelectTimesState.lua, SelectKingState.lua, InternalAffairsState.lua,
+// WorldMapState.lua, BattleSelectState.lua, SurrenderGeneralsState.lua, EndState.lua).
 class ContentScriptsTest : public testing::Test
 {
 protected:
@@ -76,7 +78,9 @@ TEST_F(ContentScriptsTest, TheScriptsDefineNoGlobalsBeyondTheirModules)
     lua.DoChunk("local added = {} for k in pairs(_G) do if not Before[k] then added[#added + 1] = k end end "
                 "table.sort(added) AddedText = table.concat(added, ',')",
                 "probe");
-    EXPECT_EQ(lua.Globals().Get("AddedText").AsText(), "DataGlobalConfig,EnterScene,LuaFunctionHelper");
+    EXPECT_EQ(lua.Globals().Get("AddedText").AsText(),
+              "BattleSelectState,DataGlobalConfig,EndState,EnterScene,InternalAffairsState,LuaFunctionHelper,"
+              "SelectKingState,SelectTimesState,StartMenuState,SurrenderGeneralsState,WorldMapState");
 }
 
 TEST(GameDefineTest, FoldersFollowThePersistentDataFolder)

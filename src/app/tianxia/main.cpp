@@ -3,11 +3,14 @@
 #include "engine/demo/DemoScenes.h"
 #include "engine/render/Presentation.h"
 #include "engine/resources/ComponentRegistry.h"
+#include "framework/DeveloperTools.h"
 #include "framework/GameComponents.h"
+#include "framework/GameDefine.h"
 #include "framework/GameScenes.h"
 
 #include <cstdio>
 #include <exception>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -28,6 +31,15 @@ int main(int argc, char** argv)
         engine::Log::Info("Content folder: " + app.ContentFolder().string());
         engine::Log::Info("Data folder: " + app.DataFolder().string());
         RegisterGameComponents(engine::ComponentRegistry::Global());
+        if (!parsed.options.tool.empty()) {
+            std::optional<int> code = RunDeveloperTool(parsed.options.tool, std::cerr);
+            if (!code) {
+                std::fprintf(stderr, "tianxia: there is no developer tool named %s\n", parsed.options.tool.c_str());
+                return 2;
+            }
+            return *code;
+        }
+        GameDefine::ReadLogEnabled(parsed.options.log);
         engine::Presentation presentation(app);
         std::string start = RegisterGameScenes(app.Scenes());
         engine::RegisterDemoScenes(app.Scenes());

@@ -1,0 +1,6 @@
+#include "events/HistoricalEventsManager.h"
+
+void HistoricalEventsManager::LoadConfig()
+{
+    m_listEventBG.clear();
+}

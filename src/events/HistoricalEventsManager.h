@@ -1,0 +1,20 @@
+#pragma once
+
+#include "framework/Singleton.h"
+
+#include <string>
+#include <vector>
+
+// The historical events of the running scenario.
+class HistoricalEventsManager : public Singleton<HistoricalEventsManager>
+{
+public:
+    // Refills the event background pictures from the table of event backgrounds, in table order; until that
+    // table exists the list stays empty. Called once at start-up, after the config tables.
+    void LoadConfig();
+
+    const std::vector<std::string>& EventBackgrounds() const { return m_listEventBG; }
+
+private:
+    std::vector<std::string> m_listEventBG;
+};

@@ -1,0 +1,11 @@
+#include "framework/EndState.h"
+
+void EndState::OnEnter()
+{
+    CallHook("OnEnter");
+}
+
+void EndState::OnExit()
+{
+    CallHook("OnExit");
+}

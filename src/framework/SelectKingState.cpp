@@ -1,0 +1,6 @@
+#include "framework/SelectKingState.h"
+
+void SelectKingState::OnExit()
+{
+    CallHook("OnExit");
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+// The steps of the start-up and the frame whose services later parts of the game bring, each named after its
+// service. Each does nothing until its service lands; its part then fills the step here and nothing else moves.
+namespace StartupSteps {
+
+// LuaDataManager LoadConfigs: every config table, the Lua data tables and the XML tables.
+void LoadConfigs();
+// GamePublic InitTimesList: the era list, from the scenario list of the legacy system table.
+void InitTimesList();
+// GamePublic InitGodList: the god kings of "Config/Extend/God".
+void InitGodList();
+// GamePublic GetSetting: the option flags from the persisted settings.
+void GetSetting();
+// GamePublic InitTimesYear: the era years of "Config/Extend/TimesYear".
+void InitTimesYear();
+// GamePublic InitHideCitys: the hidden cities of "Config/Extend/CityHide".
+void InitHideCitys();
+// ScreenControl Initialize with the design screen size of the global config.
+void InitScreenControl();
+// InputManager Initialize, then InputManager SetSceneCamera with the scene camera.
+void InitInputManager();
+// InputManager's per-frame step: the escape test, then pointer input.
+void UpdateInputManager();
+// SoundController Initialize.
+void InitSoundController();
+// The scenario tables of GamePublic LoadTimesInfo read into the data store, the road graph, the first king, the
+// year, the scenario's events, the map picture and the god list.
+void LoadScenario(int index);
+
+} // namespace StartupSteps

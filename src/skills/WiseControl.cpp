@@ -1,0 +1,6 @@
+#include "skills/WiseControl.h"
+
+void WiseControl::CheckHouXuanChuZhen()
+{
+    IsHouXuanChuZhen = false;
+}

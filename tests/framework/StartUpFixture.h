@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/resources/ComponentRegistry.h"
+#include "events/HistoricalEventsManager.h"
+#include "framework/ButtonsPool.h"
+#include "framework/GameComponents.h"
+#include "framework/GameDefine.h"
+#include "framework/GameStatesManager.h"
+#include "framework/LuaFunctionHelper.h"
+#include "framework/Main.h"
+#include "framework/ResourcesManager.h"
+#include "framework/ScriptHostFixture.h"
+#include "framework/SoundController.h"
+#include "skills/WiseControl.h"
+
+#include <filesystem>
+#include <string>
+
+// A start-up over a content folder of its own: the fixture's pooled-button templates, its first scene and its
+// recorder of state hooks (tests/fixtures/framework/startup/), the real global config and table helper scripts
+// (content/gamelua/DataGlobalConfig.lua, LuaFunctionHelper.lua), and whatever scripts the test writes. The main
+// scene's roots and Main are made in code; the first frame runs the start-up.
+class StartUpTest : public ScriptHostTest
+{
+protected:
+    StartUpTest()
+    {
+        namespace fs = std::filesystem;
+        fs::copy(fs::path(TIANXIA_FIXTURES) / "framework" / "startup", content,
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        for (const char* script : {"DataGlobalConfig.lua", "LuaFunctionHelper.lua"}) {
+            fs::copy_file(fs::path(TIANXIA_SOURCE_CONTENT) / "gamelua" / script, content / "gamelua" / script,
+                          fs::copy_options::overwrite_existing);
+        }
+        RegisterGameComponents(engine::ComponentRegistry::Global());
+        ResetServices();
+    }
+    ~StartUpTest() override { ResetServices(); }
+
+    static void ResetServices()
+    {
+        ButtonsPool::DestroyInstance();
+        WiseControl::DestroyInstance();
+        HistoricalEventsManager::DestroyInstance();
+        SoundController::DestroyInstance();
+        ResourcesManager::DestroyInstance();
+        GameDefine::LogEnabled = false;
+    }
+
+    // "Scene Root" with its "SceneCamera", "UI Root" with its "Pool", and Main.
+    Main* BuildMainScene()
+    {
+        engine::GameObject* sceneRoot = engine::GameObject::Create("Scene Root");
+        engine::GameObject::Create("SceneCamera", sceneRoot->GetTransform())->AddComponent<engine::Camera>();
+        engine::GameObject* uiRoot = engine::GameObject::Create("UI Root");
+        engine::GameObject::Create("Pool", uiRoot->GetTransform());
+        return engine::GameObject::Create("Main")->AddComponent<Main>();
+    }
+
+    // Builds the scene and runs its first frame: the start-up and the first state.
+    Main* StartUp()
+    {
+        Main* main = BuildMainScene();
+        app.RunFrame();
+        return main;
+    }
+
+    GameStatesManager& States() { return *GamePublic::Instance().GameStatesManager(); }
+    std::string CurrentStateName() { return States().CurrentState() ? States().CurrentState()->Name() : ""; }
+
+    // The state hooks called so far, in order, comma-separated.
+    std::string Calls()
+    {
+        auto results = LuaFunctionHelper::CallFunction("CallsText");
+        return results && !results->empty() ? results->front().AsText() : "(no recorder)";
+    }
+    void ClearCalls() { LuaFunctionHelper::CallFunction("ClearCalls"); }
+};
