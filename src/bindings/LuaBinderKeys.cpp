@@ -5,8 +5,13 @@
 #include "bindings/EngineRenderWraps.h"
 #include "bindings/EngineServiceWraps.h"
 #include "bindings/EngineValueWraps.h"
+#include "bindings/FadePanelWrap.h"
+#include "bindings/InputManagerWrap.h"
 #include "bindings/LuaBinder.h"
+#include "bindings/ScreenControlWrap.h"
 #include "bindings/SoundControllerWrap.h"
+#include "bindings/UIManagerWrap.h"
+#include "bindings/UIWidgetWraps.h"
 
 namespace {
 
@@ -32,7 +37,7 @@ const LuaBinder::Row kGameKeys[] = {
     {"DebuggingWrap", nullptr},
     {"DelegateFactoryWrap", &DelegateFactoryWrap::Register},
     {"EntityWrap", nullptr},
-    {"FadePanelWrap", nullptr},
+    {"FadePanelWrap", &FadePanelWrap::Register},
     {"FSMBaseWrap", nullptr},
     {"GamePublicWrap", nullptr},
     {"GameStatesManagerWrap", nullptr},
@@ -42,7 +47,7 @@ const LuaBinder::Row kGameKeys[] = {
     {"GlobalConfigWrap", nullptr},
     {"HistoricalEventsHappenControlWrap", nullptr},
     {"HumanEntityWrap", nullptr},
-    {"InputManagerWrap", nullptr},
+    {"InputManagerWrap", &InputManagerWrap::Register},
     {"InternalAffairsState_wrapWrap", nullptr},
     {"IStateWrap", nullptr},
     {"KingInfoWrap", nullptr},
@@ -62,7 +67,7 @@ const LuaBinder::Row kGameKeys[] = {
     {"PathFindingWrap", nullptr},
     {"RecordControllerWrap", nullptr},
     {"ResourcesManagerWrap", nullptr},
-    {"ScreenControlWrap", nullptr},
+    {"ScreenControlWrap", &ScreenControlWrap::Register},
     {"ScrollViewPanelWrap", nullptr},
     {"SelectKingState_wrapWrap", nullptr},
     {"SelectTimesState_wrapWrap", nullptr},
@@ -73,11 +78,11 @@ const LuaBinder::Row kGameKeys[] = {
     {"StateManagerWrap", nullptr},
     {"TimerManagerWrap", nullptr},
     {"TimerManager_TimerCallLuaFunctionWrap", nullptr},
-    {"UIButtonWrap", nullptr},
-    {"UIManagerWrap", nullptr},
-    {"UINormalToggleWrap", nullptr},
-    {"UIScrollbarWrap", nullptr},
-    {"UIToggleWrap", nullptr},
+    {"UIButtonWrap", &UIButtonWrap::Register},
+    {"UIManagerWrap", &UIManagerWrap::Register},
+    {"UINormalToggleWrap", &UINormalToggleWrap::Register},
+    {"UIScrollbarWrap", &UIScrollbarWrap::Register},
+    {"UIToggleWrap", &UIToggleWrap::Register},
     {"UtilityWrap", nullptr},
     {"WarControlWrap", nullptr},
     {"WarSceneView_wrapWrap", nullptr},
