@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/lua/LuaState.h"
 #include "framework/ObjectPool.h"
+#include "framework/InputManager.h"
 
 #include <stdexcept>
 
@@ -39,6 +40,15 @@ constexpr char kPredicateString[] = "Predicate<string>";
 constexpr char kActionString[] = "Action<string>";
 constexpr char kComparisonString[] = "Comparison<string>";
 constexpr char kCreateObjectDelegate[] = "ObjectPool.CreateObjectDelegate";
+constexpr char kOnClick[] = "InputManager.OnClickDelegate";
+constexpr char kOnPress[] = "InputManager.OnPressDelegate";
+constexpr char kOnToggle[] = "InputManager.OnToggleDelegate";
+constexpr char kOnDragBegin[] = "InputManager.OnDragBeginDelegate";
+constexpr char kOnDragging[] = "InputManager.OnDraggingDelegate";
+constexpr char kOnDragEnd[] = "InputManager.OnDragEndDelegate";
+constexpr char kOnMouseHitObject[] = "InputManager.OnMouseHitObjectDelegate";
+constexpr char kOnMouseMove[] = "InputManager.OnMouseMoveDelegate";
+constexpr char kOnMouseZoom[] = "InputManager.OnMouseZoomDelegate";
 constexpr char kCallback[] = "Callback";
 constexpr char kCallbackWithParam[] = "CallbackWithParam";
 constexpr char kCallbackString[] = "Callback<string>";
@@ -48,8 +58,8 @@ constexpr char kCallbackVector2[] = "Callback<Vector2>";
 using F = DelegateFactory;
 
 // The registration order. Rows without a type are the delegate types of classes that later parts of the game
-// build (the input handlers, the list-item callback, the tests and comparisons of the
-// records); they fill their row when they land.
+// build (the list-item callback, the tests and comparisons of the records); they fill their row when they
+// land.
 const DelegateFactory::Row kRows[] = {
     {"Action_GameObject", &TypeOf<engine::Action<GameObject*>, kActionGameObject>, &F::Action_GameObject},
     {"Action", &TypeOf<engine::Action<>, kAction>, &F::Action},
@@ -67,15 +77,24 @@ const DelegateFactory::Row kRows[] = {
     {"InputField_OnValidateInput", nullptr, nullptr},            // the text-input validation of input fields
     {"ObjectPool_CreateObjectDelegate", &TypeOf<CreateObjectDelegate, kCreateObjectDelegate>,
      &F::ObjectPool_CreateObjectDelegate},
-    {"InputManager_OnClickDelegate", nullptr, nullptr},
-    {"InputManager_OnPressDelegate", nullptr, nullptr},
-    {"InputManager_OnToggleDelegate", nullptr, nullptr},
-    {"InputManager_OnDragBeginDelegate", nullptr, nullptr},
-    {"InputManager_OnDraggingDelegate", nullptr, nullptr},
-    {"InputManager_OnDragEndDelegate", nullptr, nullptr},
-    {"InputManager_OnMouseHitObjectDelegate", nullptr, nullptr},
-    {"InputManager_OnMouseMoveDelegate", nullptr, nullptr},
-    {"InputManager_OnMouseZoomDelegate", nullptr, nullptr},
+    {"InputManager_OnClickDelegate", &TypeOf<InputManager::OnClickDelegate, kOnClick>,
+     &F::InputManager_OnClickDelegate},
+    {"InputManager_OnPressDelegate", &TypeOf<InputManager::OnPressDelegate, kOnPress>,
+     &F::InputManager_OnPressDelegate},
+    {"InputManager_OnToggleDelegate", &TypeOf<InputManager::OnToggleDelegate, kOnToggle>,
+     &F::InputManager_OnToggleDelegate},
+    {"InputManager_OnDragBeginDelegate", &TypeOf<InputManager::OnDragBeginDelegate, kOnDragBegin>,
+     &F::InputManager_OnDragBeginDelegate},
+    {"InputManager_OnDraggingDelegate", &TypeOf<InputManager::OnDraggingDelegate, kOnDragging>,
+     &F::InputManager_OnDraggingDelegate},
+    {"InputManager_OnDragEndDelegate", &TypeOf<InputManager::OnDragEndDelegate, kOnDragEnd>,
+     &F::InputManager_OnDragEndDelegate},
+    {"InputManager_OnMouseHitObjectDelegate", &TypeOf<InputManager::OnMouseHitObjectDelegate, kOnMouseHitObject>,
+     &F::InputManager_OnMouseHitObjectDelegate},
+    {"InputManager_OnMouseMoveDelegate", &TypeOf<InputManager::OnMouseMoveDelegate, kOnMouseMove>,
+     &F::InputManager_OnMouseMoveDelegate},
+    {"InputManager_OnMouseZoomDelegate", &TypeOf<InputManager::OnMouseZoomDelegate, kOnMouseZoom>,
+     &F::InputManager_OnMouseZoomDelegate},
     {"Callback", &TypeOf<engine::Callback<>, kCallback>, &F::Callback},
     {"CallbackWithParam", &TypeOf<engine::CallbackWithParam, kCallbackWithParam>, &F::CallbackWithParam},
     {"Callback_string", &TypeOf<engine::Callback<std::string>, kCallbackString>, &F::Callback_string},
@@ -184,6 +203,42 @@ Value DelegateFactory::Comparison_string(const LuaFunction& func)
 Value DelegateFactory::ObjectPool_CreateObjectDelegate(const LuaFunction& func)
 {
     return Make<CreateObjectDelegate>(func);
+}
+Value DelegateFactory::InputManager_OnClickDelegate(const LuaFunction& func)
+{
+    return Make<InputManager::OnClickDelegate>(func);
+}
+Value DelegateFactory::InputManager_OnPressDelegate(const LuaFunction& func)
+{
+    return Make<InputManager::OnPressDelegate>(func);
+}
+Value DelegateFactory::InputManager_OnToggleDelegate(const LuaFunction& func)
+{
+    return Make<InputManager::OnToggleDelegate>(func);
+}
+Value DelegateFactory::InputManager_OnDragBeginDelegate(const LuaFunction& func)
+{
+    return Make<InputManager::OnDragBeginDelegate>(func);
+}
+Value DelegateFactory::InputManager_OnDraggingDelegate(const LuaFunction& func)
+{
+    return Make<InputManager::OnDraggingDelegate>(func);
+}
+Value DelegateFactory::InputManager_OnDragEndDelegate(const LuaFunction& func)
+{
+    return Make<InputManager::OnDragEndDelegate>(func);
+}
+Value DelegateFactory::InputManager_OnMouseHitObjectDelegate(const LuaFunction& func)
+{
+    return Make<InputManager::OnMouseHitObjectDelegate>(func);
+}
+Value DelegateFactory::InputManager_OnMouseMoveDelegate(const LuaFunction& func)
+{
+    return Make<InputManager::OnMouseMoveDelegate>(func);
+}
+Value DelegateFactory::InputManager_OnMouseZoomDelegate(const LuaFunction& func)
+{
+    return Make<InputManager::OnMouseZoomDelegate>(func);
 }
 Value DelegateFactory::Callback(const LuaFunction& func)
 {

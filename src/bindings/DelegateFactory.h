@@ -53,6 +53,15 @@ public:
     static engine::Value Action_string(const engine::LuaFunction& func);
     static engine::Value Comparison_string(const engine::LuaFunction& func);
     static engine::Value ObjectPool_CreateObjectDelegate(const engine::LuaFunction& func);
+    static engine::Value InputManager_OnClickDelegate(const engine::LuaFunction& func);
+    static engine::Value InputManager_OnPressDelegate(const engine::LuaFunction& func);
+    static engine::Value InputManager_OnToggleDelegate(const engine::LuaFunction& func);
+    static engine::Value InputManager_OnDragBeginDelegate(const engine::LuaFunction& func);
+    static engine::Value InputManager_OnDraggingDelegate(const engine::LuaFunction& func);
+    static engine::Value InputManager_OnDragEndDelegate(const engine::LuaFunction& func);
+    static engine::Value InputManager_OnMouseHitObjectDelegate(const engine::LuaFunction& func);
+    static engine::Value InputManager_OnMouseMoveDelegate(const engine::LuaFunction& func);
+    static engine::Value InputManager_OnMouseZoomDelegate(const engine::LuaFunction& func);
     static engine::Value Callback(const engine::LuaFunction& func);
     static engine::Value CallbackWithParam(const engine::LuaFunction& func);
     static engine::Value Callback_string(const engine::LuaFunction& func);

@@ -10,15 +10,20 @@
 #include "bindings/EngineUIWidgetWraps.h"
 #include "bindings/EngineValueWraps.h"
 #include "bindings/EntityWrap.h"
+#include "bindings/FadePanelWrap.h"
 #include "bindings/GamePublicWrap.h"
 #include "bindings/GameStatesWraps.h"
 #include "bindings/GlobalConfigWrap.h"
+#include "bindings/InputManagerWrap.h"
 #include "bindings/LuaBinder.h"
 #include "bindings/ObjectPoolWrap.h"
 #include "bindings/ResourcesManagerWrap.h"
+#include "bindings/ScreenControlWrap.h"
 #include "bindings/SoundControllerWrap.h"
 #include "bindings/StateMachineWraps.h"
 #include "bindings/TimerManagerWraps.h"
+#include "bindings/UIManagerWrap.h"
+#include "bindings/UIWidgetWraps.h"
 #include "bindings/UtilityWrap.h"
 
 namespace {
@@ -45,7 +50,7 @@ const LuaBinder::Row kGameKeys[] = {
     {"DebuggingWrap", &DebuggingWrap::Register},
     {"DelegateFactoryWrap", &DelegateFactoryWrap::Register},
     {"EntityWrap", &EntityWrap::Register},
-    {"FadePanelWrap", nullptr},
+    {"FadePanelWrap", &FadePanelWrap::Register},
     {"FSMBaseWrap", &FSMBaseWrap::Register},
     {"GamePublicWrap", &GamePublicWrap::Register},
     {"GameStatesManagerWrap", &GameStatesManagerWrap::Register},
@@ -55,7 +60,7 @@ const LuaBinder::Row kGameKeys[] = {
     {"GlobalConfigWrap", &GlobalConfigWrap::Register},
     {"HistoricalEventsHappenControlWrap", nullptr},
     {"HumanEntityWrap", nullptr},
-    {"InputManagerWrap", nullptr},
+    {"InputManagerWrap", &InputManagerWrap::Register},
     {"InternalAffairsState_wrapWrap", nullptr},
     {"IStateWrap", &IStateWrap::Register},
     {"KingInfoWrap", nullptr},
@@ -75,7 +80,7 @@ const LuaBinder::Row kGameKeys[] = {
     {"PathFindingWrap", nullptr},
     {"RecordControllerWrap", nullptr},
     {"ResourcesManagerWrap", &ResourcesManagerWrap::Register},
-    {"ScreenControlWrap", nullptr},
+    {"ScreenControlWrap", &ScreenControlWrap::Register},
     {"ScrollViewPanelWrap", nullptr},
     {"SelectKingState_wrapWrap", &SelectKingState_wrapWrap::Register},
     {"SelectTimesState_wrapWrap", &SelectTimesState_wrapWrap::Register},
@@ -86,11 +91,11 @@ const LuaBinder::Row kGameKeys[] = {
     {"StateManagerWrap", &StateManagerWrap::Register},
     {"TimerManagerWrap", &TimerManagerWrap::Register},
     {"TimerManager_TimerCallLuaFunctionWrap", &TimerManager_TimerCallLuaFunctionWrap::Register},
-    {"UIButtonWrap", nullptr},
-    {"UIManagerWrap", nullptr},
-    {"UINormalToggleWrap", nullptr},
-    {"UIScrollbarWrap", nullptr},
-    {"UIToggleWrap", nullptr},
+    {"UIButtonWrap", &UIButtonWrap::Register},
+    {"UIManagerWrap", &UIManagerWrap::Register},
+    {"UINormalToggleWrap", &UINormalToggleWrap::Register},
+    {"UIScrollbarWrap", &UIScrollbarWrap::Register},
+    {"UIToggleWrap", &UIToggleWrap::Register},
     {"UtilityWrap", &UtilityWrap::Register},
     {"WarControlWrap", nullptr},
     {"WarSceneView_wrapWrap", nullptr},

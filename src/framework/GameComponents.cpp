@@ -3,10 +3,12 @@
 #include "engine/EngineComponents.h"
 #include "framework/EntityComponents.h"
 #include "framework/FrameworkComponents.h"
+#include "framework/WidgetComponents.h"
 
 void RegisterGameComponents(engine::ComponentRegistry& registry)
 {
     engine::RegisterEngineComponents(registry);
     RegisterFrameworkComponents(registry);
     RegisterEntityComponents(registry);
+    RegisterWidgetComponents(registry);
 }
