@@ -1,6 +1,12 @@
 #include "framework/StartupSteps.h"
 
+#include "framework/GamePublic.h"
+#include "framework/GlobalConfig.h"
+#include "framework/InputManager.h"
+#include "framework/ScreenControl.h"
 #include "framework/SoundController.h"
+
+#include <stdexcept>
 
 namespace StartupSteps {
 
@@ -16,11 +22,25 @@ void InitTimesYear() {}
 
 void InitHideCitys() {}
 
-void InitScreenControl() {}
+void InitScreenControl()
+{
+    if (!GlobalConfig::Data) {
+        throw std::runtime_error("ScreenControl needs the global config");
+    }
+    ScreenControl::Instance().Initialize(static_cast<float>(GlobalConfig::Data->DesignScreenWidth),
+                                         static_cast<float>(GlobalConfig::Data->DesignScreenHeight));
+}
 
-void InitInputManager() {}
+void InitInputManager()
+{
+    InputManager::Instance().Initialize();
+    InputManager::Instance().SetSceneCamera(GamePublic::Instance().SceneCamera());
+}
 
-void UpdateInputManager() {}
+void UpdateInputManager()
+{
+    InputManager::Instance().Update();
+}
 
 void InitSoundController()
 {
