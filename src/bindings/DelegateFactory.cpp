@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/lua/LuaState.h"
-#include "framework/ObjectPool.h"
 #include "framework/InputManager.h"
+#include "framework/ObjectPool.h"
 
 #include <stdexcept>
 
@@ -58,8 +58,7 @@ constexpr char kCallbackVector2[] = "Callback<Vector2>";
 using F = DelegateFactory;
 
 // The registration order. Rows without a type are the delegate types of classes that later parts of the game
-// build (the list-item callback, the tests and comparisons of the records); they fill their row when they
-// land.
+// build (the list-item callback, the tests and comparisons of the records); they fill their row when they land.
 const DelegateFactory::Row kRows[] = {
     {"Action_GameObject", &TypeOf<engine::Action<GameObject*>, kActionGameObject>, &F::Action_GameObject},
     {"Action", &TypeOf<engine::Action<>, kAction>, &F::Action},

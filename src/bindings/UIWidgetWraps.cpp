@@ -1,7 +1,6 @@
 #include "bindings/UIWidgetWraps.h"
 
 #include "engine/lua/LuaStub.h"
-#include "engine/resources/Resources.h"
 #include "engine/resources/Sprite.h"
 #include "framework/UIButton.h"
 #include "framework/UINormalToggle.h"
@@ -12,15 +11,10 @@ using namespace engine;
 
 namespace {
 
-// Scripts hold sprites as engine objects; the widget keeps a shared one, the resource cache's own for a loaded
-// sprite. A sprite made in code has no shared owner to take and counts as none.
+// Scripts hold sprites as weak handles; the button shares the sprite with its other owners.
 std::shared_ptr<Sprite> SharedSprite(Sprite* sprite)
 {
-    if (sprite == nullptr || sprite->GetResourcePath().empty()) {
-        return nullptr;
-    }
-    std::shared_ptr<Sprite> cached = Resources::Get().LoadSprite(sprite->GetResourcePath());
-    return cached.get() == sprite ? cached : nullptr;
+    return sprite != nullptr ? std::static_pointer_cast<Sprite>(sprite->weak_from_this().lock()) : nullptr;
 }
 
 const LuaMethodEntry kButtonMethods[] = {

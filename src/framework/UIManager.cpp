@@ -1,31 +1,14 @@
 #include "framework/UIManager.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Transform.h"
-#include "engine/resources/Instantiate.h"
 #include "engine/resources/Resources.h"
-#include "engine/resources/Template.h"
+#include "framework/ResourcesManager.h"
 
 namespace {
 
 bool IsLive(const engine::GameObject* go)
 {
     return go != nullptr && !go->IsDestroyRequested();
-}
-
-// The template at the plain path built under the parent, at its origin with scale one; null when missing.
-engine::GameObject* LoadUIView(const std::string& name, engine::GameObject* parent)
-{
-    std::shared_ptr<engine::Template> source = engine::Resources::Get().LoadTemplate(name);
-    if (source == nullptr) {
-        return nullptr;
-    }
-    engine::GameObject* view = engine::Instantiate(source, parent != nullptr ? parent->GetTransform() : nullptr);
-    if (view != nullptr) {
-        view->GetTransform()->SetLocalPosition({0, 0, 0});
-        view->GetTransform()->SetLocalScale({1, 1, 1});
-    }
-    return view;
 }
 
 std::string LastSegment(const std::string& name)
@@ -63,7 +46,7 @@ engine::GameObject* UIManager::ShowView(const std::string& name)
         open->SetActive(true);
         return open;
     }
-    engine::GameObject* view = LoadUIView(name, UIRoot());
+    engine::GameObject* view = ResourcesManager::Instance().LoadUIView(name, UIRoot());
     if (view == nullptr) {
         engine::Log::Error("The view is not exist! name = " + name);
         return nullptr;

@@ -146,7 +146,6 @@ TEST_F(DelegateFactoryTest, TheLibraryHandsMakersToScripts)
     Run("import('DelegateFactory')");
     EXPECT_EQ(Eval("tostring(DelegateFactory.Callback(print))").AsText(), "Callback");
     EXPECT_TRUE(Eval("DelegateFactory.MemberFilter()").IsNil());
-    // A row whose type is not built yet gives nothing.
     EXPECT_TRUE(Eval("DelegateFactory.Predicate_GeneralInfo(print)").IsNil());
     EXPECT_EQ(ErrorOf("DelegateFactory.Callback(3)"), "bad argument #1 to 'Callback' (function expected, got number)");
     EXPECT_EQ(ErrorOf("DelegateFactory.New()"), "DelegateFactory class does not have a constructor function");

@@ -3,6 +3,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/resources/ComponentRegistry.h"
+#include "engine/ui/Text.h"
 #include "events/HistoricalEventsManager.h"
 #include "framework/ButtonsPool.h"
 #include "framework/DebugUI.h"
@@ -12,10 +13,14 @@
 #include "framework/GameScenes.h"
 #include "framework/GameStatesManager.h"
 #include "framework/GlobalConfig.h"
+#include "framework/InputManager.h"
 #include "framework/Main.h"
 #include "framework/ResourcesManager.h"
+#include "framework/ScreenControl.h"
 #include "framework/SoundController.h"
 #include "framework/TimerManager.h"
+#include "framework/UIButton.h"
+#include "framework/UIToggle.h"
 #include "skills/WiseControl.h"
 #include "support/EngineFixture.h"
 
@@ -44,6 +49,8 @@ protected:
         HistoricalEventsManager::DestroyInstance();
         SoundController::DestroyInstance();
         ResourcesManager::DestroyInstance();
+        InputManager::DestroyInstance();
+        ScreenControl::DestroyInstance();
         GlobalConfig::Data.reset();
         GameDefine::LogEnabled = false;
     }
@@ -96,6 +103,17 @@ TEST_F(GameStartUpTest, TheGameGoesThroughTheLaunchSceneToTheStartMenu)
     EXPECT_EQ(pool->GetTransform()->GetChildCount(), 60);
     EXPECT_EQ(ButtonsPool::Instance().ButtonPool().PoolObjectCount(), 30);
     EXPECT_EQ(ButtonsPool::Instance().TogglePool().PoolObjectCount(), 30);
+    // The pooled widgets are the game's button and toggle.
+    GameObject* button = ButtonsPool::Instance().ButtonPool().GetObject();
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(button->GetComponent<UIButton>(), nullptr);
+    button->GetComponent<UIButton>()->SetText("出征");
+    EXPECT_EQ(button->GetComponent<Text>()->GetText(), "出征");
+    ButtonsPool::Instance().GiveBackButton(button);
+    GameObject* toggle = ButtonsPool::Instance().TogglePool().GetObject();
+    ASSERT_NE(toggle, nullptr);
+    EXPECT_NE(toggle->GetComponent<UIToggle>(), nullptr);
+    ButtonsPool::Instance().GiveBackToggle(toggle);
     // Logging is off: only errors pass the logger, and no overlay exists.
     EXPECT_EQ(Log::GetFilter(), LogType::Assert);
     EXPECT_EQ(GameObject::Find("DebugUI"), nullptr);

@@ -9,9 +9,11 @@
 #include "framework/GameComponents.h"
 #include "framework/GameDefine.h"
 #include "framework/GameStatesManager.h"
+#include "framework/InputManager.h"
 #include "framework/LuaFunctionHelper.h"
 #include "framework/Main.h"
 #include "framework/ResourcesManager.h"
+#include "framework/ScreenControl.h"
 #include "framework/ScriptHostFixture.h"
 #include "framework/SoundController.h"
 #include "skills/WiseControl.h"
@@ -47,6 +49,8 @@ protected:
         HistoricalEventsManager::DestroyInstance();
         SoundController::DestroyInstance();
         ResourcesManager::DestroyInstance();
+        InputManager::DestroyInstance();
+        ScreenControl::DestroyInstance();
         GameDefine::LogEnabled = false;
     }
 
