@@ -1,6 +1,7 @@
 #include "bindings/StateMachineWraps.h"
 
 #include "engine/lua/LuaStub.h"
+#include "framework/Entity.h"
 #include "framework/FSMBase.h"
 #include "framework/IState.h"
 #include "framework/StateBase.h"
@@ -51,13 +52,32 @@ const LuaFieldEntry kStateManagerFields[] = {
     {"OldState", LuaGetter<&StateManager::OldState>, LuaSetter<&StateManager::SetOldState>},
 };
 
-// The owning entity: only none until scene entities can cross into Lua.
+// The owner a script names: an entity, or none; anything else fits no form.
+Entity* OwningEntity(const Value& owner, const char* method)
+{
+    if (owner.IsNil()) {
+        return nullptr;
+    }
+    std::shared_ptr<Entity> entity = owner.AsRecord<Entity>();
+    if (entity == nullptr) {
+        throw std::invalid_argument(std::string("invalid arguments to method: ") + method);
+    }
+    return entity.get();
+}
+
 std::shared_ptr<StateBase> NewStateBase(const Value& entity)
 {
-    if (!entity.IsNil()) {
-        throw std::invalid_argument("invalid arguments to method: StateBase.New");
+    return std::make_shared<StateBase>(OwningEntity(entity, "StateBase.New"));
+}
+
+// An entity owner sets the machine's Entity; any other value is kept as the plain owner.
+void InitializeMachine(FSMBase& machine, const Value& owner)
+{
+    if (owner.AsRecord<Entity>() != nullptr) {
+        machine.Initialize(owner.AsRecord<Entity>().get());
+    } else {
+        machine.Initialize(std::any(owner));
     }
-    return std::make_shared<StateBase>(nullptr);
 }
 
 const LuaMethodEntry kStateBaseMethods[] = {
@@ -69,13 +89,17 @@ const LuaMethodEntry kStateBaseMethods[] = {
     {"GetClassType", LuaGetClassType},
 };
 const LuaFieldEntry kStateBaseFields[] = {
+    {"Entity", LuaGetter<&StateBase::GetEntity>, LuaSetter<&StateBase::SetEntity>},
     {"Name", LuaGetter<&StateBase::Name>},
 };
 
 const LuaMethodEntry kFSMBaseMethods[] = {
-    {"Initialize", LuaMethod<+[](FSMBase& machine, const Value& owner) { machine.Initialize(std::any(owner)); }>},
+    {"Initialize", LuaMethod<&InitializeMachine>},
     {"New", LuaNew<LuaCtor<FSMBase>>},
     {"GetClassType", LuaGetClassType},
+};
+const LuaFieldEntry kFSMBaseFields[] = {
+    {"Entity", LuaGetter<&FSMBase::GetEntity>, LuaSetter<&FSMBase::SetEntity>},
 };
 
 } // namespace
@@ -98,5 +122,5 @@ void StateBaseWrap::Register(lua_State* L)
 
 void FSMBaseWrap::Register(lua_State* L)
 {
-    LuaRegister<FSMBase, StateManager>(L, "FSMBase", kFSMBaseMethods);
+    LuaRegister<FSMBase, StateManager>(L, "FSMBase", kFSMBaseMethods, kFSMBaseFields);
 }

@@ -17,8 +17,8 @@ class IState;
 
 // The base of the scene's actors (the world map's armies, the battle's men): a scene object with a sprite
 // renderer, a frame-script animation and a movement, and a state machine. Its owner steps it every frame; while
-// hidden it does nothing.
-class Entity
+// hidden it does nothing. Held by shared holders (scripts make it so), it lends itself to their links.
+class Entity : public std::enable_shared_from_this<Entity>
 {
 public:
     Entity() = default;

@@ -3,6 +3,6 @@
 void FSMBase::Initialize(std::any owner)
 {
     Entity* const* entity = std::any_cast<Entity*>(&owner);
-    m_entity = entity != nullptr ? *entity : nullptr;
+    m_entity = EntityHandle(entity != nullptr ? *entity : nullptr);
     StateManager::Initialize(std::move(owner));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/EntityHandle.h"
 #include "framework/StateManager.h"
 
 class Entity;
@@ -16,8 +17,9 @@ public:
     // For callers holding a derived entity, which std::any would keep under its own type.
     void Initialize(Entity* owner) { Initialize(std::any(owner)); }
 
-    Entity* GetEntity() const { return m_entity; }
+    Entity* GetEntity() const { return m_entity.Get(); }
+    void SetEntity(Entity* entity) { m_entity = EntityHandle(entity); }
 
 private:
-    Entity* m_entity = nullptr;
+    EntityHandle m_entity;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/EntityHandle.h"
 #include "framework/IState.h"
 
 #include <string>
@@ -19,11 +20,10 @@ public:
     void Update() override {}
     bool IfCanChangeToState(IState*) override { return true; }
 
-    Entity* GetEntity() const { return m_entity; }
-    void SetEntity(Entity* entity) { m_entity = entity; }
+    Entity* GetEntity() const { return m_entity.Get(); }
+    void SetEntity(Entity* entity) { m_entity = EntityHandle(entity); }
 
 private:
-    // Not owned: the entity owns its machine and, through it, its states.
-    Entity* m_entity;
+    EntityHandle m_entity;
     mutable std::string m_name;
 };

@@ -114,6 +114,24 @@ TEST_F(EntityBindingsTest, EntitiesMadeByScriptsAndTheirStateChanges)
     EXPECT_EQ(Eval("e.EntityObject.name").AsText(), "Held");
 }
 
+TEST_F(EntityBindingsTest, AScriptsStateAndMachineBelongToTheScriptsEntity)
+{
+    Run("import('StateBase') import('FSMBase') import('StateManager') import('IState') "
+        "e = Entity.New() e:Initialize() s = StateBase.New(e) m = FSMBase.New() m:Initialize(e)");
+    EXPECT_TRUE(Eval("rawequal(s.Entity, e)").AsBool());
+    EXPECT_TRUE(Eval("rawequal(m.Entity, e)").AsBool());
+    // The entity's own machine knows it too.
+    EXPECT_TRUE(Eval("rawequal(e.StateManager.Entity, e)").AsBool());
+    EXPECT_EQ(probe.ErrorOf("StateBase.New(3)"), "invalid arguments to method: StateBase.New");
+    // A plain owner is kept as the machine's owner and sets no entity.
+    Run("plain = FSMBase.New() plain:Initialize('the owner')");
+    EXPECT_TRUE(Eval("plain.Entity == nil").AsBool());
+    // The states never keep the entity alive: once the script drops it, the links read nil.
+    Run("e = nil collectgarbage() collectgarbage()");
+    EXPECT_TRUE(Eval("s.Entity == nil").AsBool());
+    EXPECT_TRUE(Eval("m.Entity == nil").AsBool());
+}
+
 TEST_F(EntityBindingsTest, RouteListsAreReadAsArraysAndWrittenAsNewLists)
 {
     Run("go = GameObject.New('M') ");

@@ -1,8 +1,10 @@
+#include "framework/Entity.h"
 #include "framework/FSMBase.h"
 #include "framework/StateBase.h"
 #include "support/EngineFixture.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -242,9 +244,8 @@ TEST_F(StateManagerTest, TheEntityMachineTakesItsEntityFromItsOwner)
 {
     FSMBase machine;
     EXPECT_EQ(machine.GetEntity(), nullptr);
-    // The machine only keeps the pointer; it never reads the entity.
-    int storage = 0;
-    auto* entity = reinterpret_cast<Entity*>(&storage);
+    Entity owner;
+    Entity* entity = &owner;
     machine.Initialize(entity);
     EXPECT_EQ(machine.GetEntity(), entity);
     EXPECT_EQ(std::any_cast<Entity*>(machine.Owner()), entity);
@@ -257,6 +258,19 @@ TEST_F(StateManagerTest, TheEntityMachineTakesItsEntityFromItsOwner)
     state.SetEntity(nullptr);
     EXPECT_EQ(state.GetEntity(), nullptr);
     EXPECT_TRUE(state.IfCanChangeToState(&state));
+}
+
+TEST_F(StateManagerTest, LinksToASharedEntityReadNullOnceItIsGone)
+{
+    auto shared = std::make_shared<Entity>();
+    FSMBase machine;
+    machine.Initialize(shared.get());
+    StateBase state(shared.get());
+    EXPECT_EQ(machine.GetEntity(), shared.get());
+    EXPECT_EQ(state.GetEntity(), shared.get());
+    shared.reset();
+    EXPECT_EQ(machine.GetEntity(), nullptr);
+    EXPECT_EQ(state.GetEntity(), nullptr);
 }
 
 } // namespace
