@@ -54,15 +54,16 @@ public:
     void OnScrollValueChange(engine::Vector2 delta);
     // Brings the items in line with the window at the content's current position.
     void OnUpdate();
+    // The index's item goes to the pool where it stands; an index without an item is skipped.
+    void RemoveItem(int index);
+    // An item for the index, from the pool or new, placed and filled; an index outside the list logs "Index: "
+    // and the index and adds nothing.
+    void AddItem(int index);
 
 protected:
     void OnDestroy() override;
 
 private:
-    // The item goes to the pool where it stands; an index without an item is skipped.
-    void RemoveItem(int index);
-    // Logs "Index: " and the index when it is outside the list.
-    void AddItem(int index);
     engine::GameObject* TakeItem();
     void StopListening();
 
