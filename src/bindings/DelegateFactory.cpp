@@ -5,6 +5,7 @@
 #include "engine/lua/LuaState.h"
 #include "framework/InputManager.h"
 #include "framework/ObjectPool.h"
+#include "framework/ScrollViewMoveControl.h"
 
 #include <stdexcept>
 
@@ -54,6 +55,7 @@ constexpr char kCallbackWithParam[] = "CallbackWithParam";
 constexpr char kCallbackString[] = "Callback<string>";
 constexpr char kCallbackInt[] = "Callback<int>";
 constexpr char kCallbackVector2[] = "Callback<Vector2>";
+constexpr char kShowOneListCallback[] = "ScrollViewMoveControl.ShowOneListCallback";
 
 using F = DelegateFactory;
 
@@ -98,7 +100,9 @@ const DelegateFactory::Row kRows[] = {
     {"CallbackWithParam", &TypeOf<engine::CallbackWithParam, kCallbackWithParam>, &F::CallbackWithParam},
     {"Callback_string", &TypeOf<engine::Callback<std::string>, kCallbackString>, &F::Callback_string},
     {"Callback_int", &TypeOf<engine::Callback<int>, kCallbackInt>, &F::Callback_int},
-    {"ScrollViewMoveControl_ShowOneListCallback", nullptr, nullptr},
+    {"ScrollViewMoveControl_ShowOneListCallback",
+     &TypeOf<ScrollViewMoveControl::ShowOneListCallback, kShowOneListCallback>,
+     &F::ScrollViewMoveControl_ShowOneListCallback},
     {"Callback_Vector2", &TypeOf<engine::Callback<Vector2>, kCallbackVector2>, &F::Callback_Vector2},
     {"Predicate_GeneralInfo", nullptr, nullptr},
     {"Action_GeneralInfo", nullptr, nullptr},
@@ -254,6 +258,10 @@ Value DelegateFactory::Callback_string(const LuaFunction& func)
 Value DelegateFactory::Callback_int(const LuaFunction& func)
 {
     return Make<engine::Callback<int>>(func);
+}
+Value DelegateFactory::ScrollViewMoveControl_ShowOneListCallback(const LuaFunction& func)
+{
+    return Make<ScrollViewMoveControl::ShowOneListCallback>(func);
 }
 Value DelegateFactory::Callback_Vector2(const LuaFunction& func)
 {

@@ -66,6 +66,7 @@ public:
     static engine::Value CallbackWithParam(const engine::LuaFunction& func);
     static engine::Value Callback_string(const engine::LuaFunction& func);
     static engine::Value Callback_int(const engine::LuaFunction& func);
+    static engine::Value ScrollViewMoveControl_ShowOneListCallback(const engine::LuaFunction& func);
     static engine::Value Callback_Vector2(const engine::LuaFunction& func);
 
 private:

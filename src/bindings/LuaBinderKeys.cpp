@@ -16,9 +16,11 @@
 #include "bindings/GlobalConfigWrap.h"
 #include "bindings/InputManagerWrap.h"
 #include "bindings/LuaBinder.h"
+#include "bindings/MessageBoxWrap.h"
 #include "bindings/ObjectPoolWrap.h"
 #include "bindings/ResourcesManagerWrap.h"
 #include "bindings/ScreenControlWrap.h"
+#include "bindings/ScrollViewPanelWrap.h"
 #include "bindings/SoundControllerWrap.h"
 #include "bindings/StateMachineWraps.h"
 #include "bindings/TimerManagerWraps.h"
@@ -73,7 +75,7 @@ const LuaBinder::Row kGameKeys[] = {
     {"LuaDataManagerWrap", nullptr},
     {"MagicControlWrap", nullptr},
     {"MapCameraControlWrap", nullptr},
-    {"MessageBoxWrap", nullptr},
+    {"MessageBoxWrap", &MessageBoxWrap::Register},
     {"MovmentComponentWrap", &MovmentComponentWrap::Register},
     {"MyPathfindingWrap", nullptr},
     {"ObjectPoolWrap", &ObjectPoolWrap::Register},
@@ -81,7 +83,7 @@ const LuaBinder::Row kGameKeys[] = {
     {"RecordControllerWrap", nullptr},
     {"ResourcesManagerWrap", &ResourcesManagerWrap::Register},
     {"ScreenControlWrap", &ScreenControlWrap::Register},
-    {"ScrollViewPanelWrap", nullptr},
+    {"ScrollViewPanelWrap", &ScrollViewPanelWrap::Register},
     {"SelectKingState_wrapWrap", &SelectKingState_wrapWrap::Register},
     {"SelectTimesState_wrapWrap", &SelectTimesState_wrapWrap::Register},
     {"SoldierControlWrap", nullptr},

@@ -1,5 +1,6 @@
 #include "bindings/UtilityWrap.h"
 
+#include "bindings/OptionalFunction.h"
 #include "engine/core/GameObject.h"
 #include "engine/lua/LuaStub.h"
 #include "framework/AnimationComponent.h"
@@ -88,6 +89,16 @@ const LuaMethodEntry kMethods[] = {
     {"GetStringIsNullOrEmpty", LuaMethod<&Utility::GetStringIsNullOrEmpty>},
     {"GetMousePointToUIPoint", LuaMethod<&Utility::GetMousePointToUIPoint>},
     {"GetCirclePoint", LuaMethod<&Utility::GetCirclePoint>},
+    {"ShowScrowView", LuaMethod<+[](GameObject* root, GameObject* prefab, int yOffset, int yStep, int count,
+                                    ScrollViewMoveControl::ShowOneListCallback callback, const Value& callbackLua) {
+         Utility::ShowScrowView(root, prefab, yOffset, yStep, count, std::move(callback),
+                                OptionalFunction(callbackLua));
+     }>},
+    {"SetScrollValueChange",
+     LuaMethod<+[](GameObject* root, engine::Callback<Vector2> callback, const Value& callbackLua) {
+         Utility::SetScrollValueChange(root, std::move(callback), OptionalFunction(callbackLua));
+     }>},
+    {"ScrollToBottom", LuaMethod<&Utility::ScrollToBottom>},
     {"GetMD5Hash", LuaMethod<&MD5OfText, &MD5OfBytes>},
     {"GetMD5HashBytes", LuaMethod<&MD5BytesOfText, &MD5BytesOfBytes>},
     {"DeleteFolder", LuaMethod<&DeleteFolder>},

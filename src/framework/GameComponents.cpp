@@ -3,6 +3,7 @@
 #include "engine/EngineComponents.h"
 #include "framework/EntityComponents.h"
 #include "framework/FrameworkComponents.h"
+#include "framework/PanelComponents.h"
 #include "framework/WidgetComponents.h"
 
 void RegisterGameComponents(engine::ComponentRegistry& registry)
@@ -11,4 +12,5 @@ void RegisterGameComponents(engine::ComponentRegistry& registry)
     RegisterFrameworkComponents(registry);
     RegisterEntityComponents(registry);
     RegisterWidgetComponents(registry);
+    RegisterPanelComponents(registry);
 }

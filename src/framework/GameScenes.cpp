@@ -7,6 +7,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
 #include "framework/AnimDemo.h"
+#include "framework/PanelDemo.h"
 
 namespace {
 
@@ -36,5 +37,6 @@ std::string RegisterGameScenes(engine::SceneManager& scenes)
         scenes.RegisterScene(scene, [name = std::string(scene)] { BuildFromTemplates(name); });
     }
     scenes.RegisterScene("anim-demo", [] { BuildAnimDemo(); });
+    scenes.RegisterScene("panel-demo", [] { BuildPanelDemo(); });
     return kLaunchScene;
 }

@@ -5,6 +5,7 @@
 #include "framework/UtilityDigest.h"
 #include "framework/UtilityFiles.h"
 #include "framework/UtilityGeometry.h"
+#include "framework/UtilityLists.h"
 #include "framework/UtilityMath.h"
 #include "framework/UtilityNetwork.h"
 #include "framework/UtilityPicture.h"
@@ -28,6 +29,7 @@ struct Utility : UtilityText,
                  UtilityScripts,
                  UtilityPicture,
                  UtilityScene,
-                 UtilityAnimation
+                 UtilityAnimation,
+                 UtilityLists
 {
 };
