@@ -2,9 +2,11 @@
 
 #include "framework/UtilityAnimation.h"
 #include "framework/UtilityCollections.h"
+#include "framework/UtilityDialogue.h"
 #include "framework/UtilityDigest.h"
 #include "framework/UtilityFiles.h"
 #include "framework/UtilityGeometry.h"
+#include "framework/UtilityImages.h"
 #include "framework/UtilityMath.h"
 #include "framework/UtilityNetwork.h"
 #include "framework/UtilityPicture.h"
@@ -13,6 +15,8 @@
 #include "framework/UtilityScene.h"
 #include "framework/UtilityScripts.h"
 #include "framework/UtilityText.h"
+#include "framework/UtilityTweens.h"
+#include "framework/UtilityWidgets.h"
 
 // The game's static helpers, assembled from one family per concern (a family is one file); a new family joins
 // the list below.
@@ -28,6 +32,13 @@ struct Utility : UtilityText,
                  UtilityScripts,
                  UtilityPicture,
                  UtilityScene,
-                 UtilityAnimation
+                 UtilityAnimation,
+                 UtilityWidgets,
+                 UtilityImages,
+                 UtilityTweens,
+                 UtilityDialogue
 {
+    // Both families make sprites: from a PNG file, and as a new object showing a sprite resource.
+    using UtilityImages::CreateSprite;
+    using UtilityPicture::CreateSprite;
 };
