@@ -3,12 +3,14 @@
 #include "bindings/OptionalFunction.h"
 #include "engine/core/GameObject.h"
 #include "engine/lua/LuaStub.h"
+#include "engine/resources/Texture.h"
 #include "framework/AnimationComponent.h"
 #include "framework/Utility.h"
 
 #include <cstdint>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace engine;
@@ -52,6 +54,42 @@ void CopyDirectory(const std::string& sourcePath, const std::string& destination
     Utility::CopyDirectory(sourcePath, destinationPath);
 }
 
+// The forms that end later with a Lua function take every further argument as the function's argument array.
+using Args = const ParamArray&;
+
+void KillTweenOf(const Value& target)
+{
+    if (target.GetKind() == Value::Kind::Object) {
+        Utility::KillTween(target.AsObject());
+    }
+}
+
+void TweenMoveEased(GameObject* go, float time, bool beIgnoreScale, Vector3 pos1, Vector3 pos2, int ease,
+                    LuaFunction onComplete, Args args)
+{
+    Utility::TweenMove(go, time, beIgnoreScale, pos1, pos2, ease, std::move(onComplete), args.values);
+}
+void TweenMoveTimed(GameObject* go, float time, bool beIgnoreScale, Vector3 pos1, Vector3 pos2, LuaFunction onComplete,
+                    Args args)
+{
+    Utility::TweenMove(go, time, beIgnoreScale, pos1, pos2, std::move(onComplete), args.values);
+}
+void TweenMoveBetween(GameObject* go, Vector3 pos1, Vector3 pos2, LuaFunction onComplete, Args args)
+{
+    Utility::TweenMove(go, pos1, pos2, std::move(onComplete), args.values);
+}
+void TweenMoveTo(GameObject* go, Vector3 dest, LuaFunction onComplete, Args args)
+{
+    Utility::TweenMove(go, dest, std::move(onComplete), args.values);
+}
+
+// The fades with a Lua function, by their member.
+template <void (*Fade)(GameObject*, float, LuaFunction, std::vector<Value>)>
+void FadeLua(GameObject* go, float time, LuaFunction onComplete, Args args)
+{
+    Fade(go, time, std::move(onComplete), args.values);
+}
+
 // In the order of the class's members; the families of later parts insert their members in their places.
 const LuaMethodEntry kMethods[] = {
     {"GetIPAddress", LuaMethod<&Utility::GetIPAddress>},
@@ -59,6 +97,9 @@ const LuaMethodEntry kMethods[] = {
     {"PointInPolygon", LuaMethod<&PointInPolygon>},
     {"GetPoint", LuaMethod<&Utility::GetPoint>},
     {"StringToVector3", LuaMethod<&Utility::StringToVector3>},
+    {"AddComponent", LuaMethod<+[](GameObject* go, const std::string& componentName) {
+         return Utility::AddComponent(go, componentName);
+     }>},
     {"AddChild", LuaMethod<+[](GameObject* parent) { return Utility::AddChild(parent); },
                            +[](GameObject* parent, const std::string& path) {
                                return Utility::AddChild(parent, std::string_view(path));
@@ -67,8 +108,38 @@ const LuaMethodEntry kMethods[] = {
                                return Utility::AddChild(parent, static_cast<const GameObject*>(prefab));
                            }>},
     {"SetObjectChild", LuaMethod<&Utility::SetObjectChild>},
-    {"CreateSprite", LuaMethod<+[](const std::string& filePath) { return Utility::CreateSprite(filePath).get(); }>},
+    {"SetButtonPressedSprite", LuaMethod<&Utility::SetButtonPressedSprite>},
+    {"AddChildButton", LuaMethod<&Utility::AddChildButton>},
+    {"RemoveButton", LuaMethod<&Utility::RemoveButton>},
+    {"SetButtonEnable", LuaMethod<&Utility::SetButtonEnable>},
+    {"AddChildToggle", LuaMethod<&Utility::AddChildToggle>},
+    {"RemoveToggle", LuaMethod<&Utility::RemoveToggle>},
+    {"SetText", LuaMethod<&Utility::SetText>},
+    {"GetText", LuaMethod<&Utility::GetText>},
+    {"SetTextColor", LuaMethod<&Utility::SetTextColor>},
+    {"ShowSingleWord", LuaMethod<&Utility::ShowSingleWord>},
+    {"OnDialogCallback", LuaMethod<&Utility::OnDialogCallback>},
+    {"AlignText", LuaMethod<+[](const std::string& text) { return Utility::AlignText(text); }>},
+    {"GetSprite", LuaMethod<+[](const std::string& path) { return Utility::GetSprite(path).get(); }>},
+    {"SetImage", LuaMethod<&Utility::SetImage>},
+    {"SetSprite", LuaMethod<&Utility::SetSprite>},
+    {"SetPlanTexture", LuaMethod<&Utility::SetPlanTexture>},
+    {"CreateSprite", LuaMethod<+[](const std::string& filePath) { return Utility::CreateSprite(filePath).get(); },
+                               +[](const std::string& name, const std::string& spritePath) {
+                                   return Utility::CreateSprite(name, spritePath);
+                               }>},
+    {"GetSpriteSortingOrder", LuaMethod<&Utility::GetSpriteSortingOrder>},
+    {"SetSpriteSortingOrder", LuaMethod<&Utility::SetSpriteSortingOrder>},
+    {"SetSpriteFadeOutCS", LuaMethod<&Utility::SetSpriteFadeOutCS>},
+    {"SetSpriteFadeOut", LuaMethod<&FadeLua<&Utility::SetSpriteFadeOut>>},
+    {"SetImageFadeOut", LuaMethod<&FadeLua<&Utility::SetImageFadeOut>>},
+    {"SetSpriteFadeInCS", LuaMethod<&Utility::SetSpriteFadeInCS>},
+    {"SetSpriteFadeIn", LuaMethod<&FadeLua<&Utility::SetSpriteFadeIn>>},
+    {"SetImageFadeIn", LuaMethod<&FadeLua<&Utility::SetImageFadeIn>>},
+    {"SetImageColor", LuaMethod<&Utility::SetImageColor>},
     {"CreateTexture", LuaMethod<+[](const std::string& filePath) { return Utility::CreateTexture(filePath).get(); }>},
+    {"SetImageBlink", LuaMethod<&Utility::SetImageBlink>},
+    {"GetSpriteSize", LuaMethod<&Utility::GetSpriteSize>},
     {"AddAnimationObject", LuaMethod<&Utility::AddAnimationObject>},
     {"AddMagicAnimationObject",
      LuaMethod<+[](GameObject* parent, const std::string& directory, const std::string& animString, bool isLoop) {
@@ -79,6 +150,27 @@ const LuaMethodEntry kMethods[] = {
                }>},
     {"PlayAnimation", LuaMethod<&Utility::PlayAnimation>},
     {"GetMapPosition", LuaMethod<&GetMapPosition>},
+    {"KillTween", LuaMethod<+[] { Utility::KillTween(); }, &KillTweenOf>},
+    {"TweenMove", LuaMethod<&TweenMoveEased, &TweenMoveTimed, &TweenMoveBetween, &TweenMoveTo>},
+    {"TweenMoveCS", LuaMethod<+[](GameObject* go, Vector3 dest, engine::Callback<> onComplete) {
+         Utility::TweenMoveCS(go, dest, std::move(onComplete));
+     },
+                              +[](GameObject* go, Vector3 pos1, Vector3 pos2, engine::Callback<> onComplete) {
+                                  Utility::TweenMoveCS(go, pos1, pos2, std::move(onComplete));
+                              },
+                              +[](GameObject* go, float time, bool beIgnoreScale, Vector3 pos1, Vector3 pos2,
+                                  engine::Callback<> onComplete) {
+                                  Utility::TweenMoveCS(go, time, beIgnoreScale, pos1, pos2, std::move(onComplete));
+                              },
+                              +[](GameObject* go, float time, bool beIgnoreScale, int ease, Vector3 pos1, Vector3 pos2,
+                                  engine::Callback<> onComplete) {
+                                  Utility::TweenMoveCS(go, time, beIgnoreScale, ease, pos1, pos2,
+                                                       std::move(onComplete));
+                              }>},
+    {"TweenRotate", LuaMethod<&Utility::TweenRotate>},
+    {"TweenRotateCS", LuaMethod<&Utility::TweenRotateCS>},
+    {"TweenScale", LuaMethod<&Utility::TweenScale>},
+    {"TweenScaleCS", LuaMethod<&Utility::TweenScaleCS>},
     {"RandomInt", LuaMethod<&Utility::RandomInt>},
     {"RandomFloat", LuaMethod<&Utility::RandomFloat>},
     {"Random", LuaMethod<&Utility::Random>},
@@ -99,12 +191,14 @@ const LuaMethodEntry kMethods[] = {
          Utility::SetScrollValueChange(root, std::move(callback), OptionalFunction(callbackLua));
      }>},
     {"ScrollToBottom", LuaMethod<&Utility::ScrollToBottom>},
+    {"ScaleTexture", LuaMethod<+[](Texture* src, Texture* dest) { Utility::ScaleTexture(src, dest); }>},
     {"GetMD5Hash", LuaMethod<&MD5OfText, &MD5OfBytes>},
     {"GetMD5HashBytes", LuaMethod<&MD5BytesOfText, &MD5BytesOfBytes>},
     {"DeleteFolder", LuaMethod<&DeleteFolder>},
     {"CopyDirectory", LuaMethod<&CopyDirectory>},
     {"MathMod", LuaMethod<&Utility::MathMod>},
     {"GetLuaTableCount", LuaMethod<&Utility::GetLuaTableCount>},
+    {"SetTimeScale", LuaMethod<&Utility::SetTimeScale>},
     {"New", LuaNoConstructor},
     {"GetClassType", LuaGetClassType},
 };

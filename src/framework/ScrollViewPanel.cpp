@@ -5,6 +5,7 @@
 #include "framework/TimerManager.h"
 #include "framework/UIManager.h"
 #include "framework/UtilityLists.h"
+#include "framework/UtilityWidgets.h"
 
 #include <algorithm>
 #include <cctype>
@@ -116,9 +117,7 @@ void ScrollViewPanel::ShowOneItem(engine::GameObject* go, int index)
         return;
     }
     const std::string& name = m_listNames[static_cast<size_t>(index)];
-    if (auto* text = go->GetComponent<engine::Text>()) {
-        text->SetText(name);
-    }
+    UtilityWidgets::SetText(go, name);
     InputManager::Instance().AddOnClickEvent(go, InputManager::OnClickDelegate(this, &ScrollViewPanel::OnItemSelect));
     m_dicInfo[go->GetInstanceID()] = name;
 }

@@ -2,9 +2,11 @@
 
 #include "framework/UtilityAnimation.h"
 #include "framework/UtilityCollections.h"
+#include "framework/UtilityDialogue.h"
 #include "framework/UtilityDigest.h"
 #include "framework/UtilityFiles.h"
 #include "framework/UtilityGeometry.h"
+#include "framework/UtilityImages.h"
 #include "framework/UtilityLists.h"
 #include "framework/UtilityMath.h"
 #include "framework/UtilityNetwork.h"
@@ -14,6 +16,8 @@
 #include "framework/UtilityScene.h"
 #include "framework/UtilityScripts.h"
 #include "framework/UtilityText.h"
+#include "framework/UtilityTweens.h"
+#include "framework/UtilityWidgets.h"
 
 // The game's static helpers, assembled from one family per concern (a family is one file); a new family joins
 // the list below.
@@ -30,6 +34,13 @@ struct Utility : UtilityText,
                  UtilityPicture,
                  UtilityScene,
                  UtilityAnimation,
+                 UtilityWidgets,
+                 UtilityImages,
+                 UtilityTweens,
+                 UtilityDialogue,
                  UtilityLists
 {
+    // Both families make sprites: from a PNG file, and as a new object showing a sprite resource.
+    using UtilityImages::CreateSprite;
+    using UtilityPicture::CreateSprite;
 };
