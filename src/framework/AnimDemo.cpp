@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "framework/AnimationComponent.h"
+#include "framework/DemoScripts.h"
 #include "framework/FireBallAct.h"
 #include "framework/GamePublic.h"
 #include "framework/GlobalConfig.h"
@@ -124,22 +125,6 @@ void AddTown(engine::Vector3 at)
     glow->AddComponent<FireBallAct>();
 }
 
-// The scripts and the global config, as the game loads them before anything plays.
-void LoadScriptsAndConfig()
-{
-    try {
-        GamePublic::Instance().Initialize();
-        LuaScriptsLoader::Load();
-        LuaScriptsLoader::LoadExtendConfig();
-        GlobalConfig::LoadConfig();
-    } catch (const std::exception& e) {
-        engine::Log::Error(std::string("anim-demo: ") + e.what());
-    }
-    if (GlobalConfig::Data == nullptr) {
-        engine::Log::Error("anim-demo: no global config, frame times are 0");
-    }
-}
-
 } // namespace
 
 std::string TroopMovment::FacingOf(engine::Vector3 start, engine::Vector3 end)
@@ -194,7 +179,9 @@ void DemoTroopOwner::Update()
 
 void BuildAnimDemo()
 {
-    LoadScriptsAndConfig();
+    if (!LoadDemoScripts("anim-demo")) {
+        engine::Log::Error("anim-demo: no global config, frame times are 0");
+    }
 
     engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
     cameraObject->GetTransform()->SetPosition({0, 0, -100});

@@ -8,6 +8,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/DemoScripts.h"
 #include "framework/GamePublic.h"
 #include "framework/GlobalConfig.h"
 #include "framework/InputManager.h"
@@ -29,18 +30,6 @@ const std::vector<std::string> kGenerals = {
     "曹操", "夏侯惇", "夏侯渊", "典韦",   "许褚", "张辽", "徐晃",   "郭嘉", "荀彧", "司马懿",
     "孙权", "周瑜",   "鲁肃",   "吕蒙",   "陆逊", "甘宁", "太史慈", "黄盖", "吕布", "貂蝉",
 };
-
-void LoadScriptsAndConfig()
-{
-    try {
-        GamePublic::Instance().Initialize();
-        LuaScriptsLoader::Load();
-        LuaScriptsLoader::LoadExtendConfig();
-        GlobalConfig::LoadConfig();
-    } catch (const std::exception& e) {
-        engine::Log::Error(std::string("panel-demo: ") + e.what());
-    }
-}
 
 // The scene camera of the input dispatcher, and the backdrop the panels sit over.
 void BuildStage()
@@ -84,7 +73,7 @@ void PanelDemoInput::LateUpdate()
 
 void BuildPanelDemo()
 {
-    LoadScriptsAndConfig();
+    LoadDemoScripts("panel-demo");
     BuildStage();
     ScrollViewPanel::Show(
         "选择武将", kGenerals, [](const std::string& name) { engine::Log::Info("panel-demo: chose " + name); },

@@ -17,6 +17,7 @@
 #include "framework/TimerManager.h"
 #include "framework/UIManager.h"
 #include "support/EngineFixture.h"
+#include "support/GoldenPicture.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -105,38 +106,7 @@ TEST_F(PanelDemoTest, TheScreenMidSlideMatchesTheGoldenPicture)
 {
     ASSERT_TRUE(app.Scenes().LoadSceneNow("panel-demo"));
     app.RunFrames(6);
-    const Surface* actual = RenderSystem::Get().GetSurface();
-    ASSERT_NE(actual, nullptr);
-
-    const std::filesystem::path golden = std::filesystem::path(TIANXIA_FIXTURES) / "framework" / "panel-demo.png";
-    if (std::getenv("TIANXIA_WRITE_GOLDEN") != nullptr) {
-        actual->WritePNG(golden);
-    }
-    auto bytes = FileSystem::ReadAllBytes(golden);
-    ASSERT_TRUE(bytes.has_value()) << golden;
-    auto expected = Texture::FromPNG(*bytes, golden.string());
-    ASSERT_NE(expected, nullptr);
-    ASSERT_EQ(expected->GetWidth(), actual->GetWidth());
-    ASSERT_EQ(expected->GetHeight(), actual->GetHeight());
-
-    constexpr int kTolerance = 16;
-    int worst = 0;
-    int64_t off = 0;
-    for (int y = 0; y < actual->GetHeight(); ++y) {
-        for (int x = 0; x < actual->GetWidth(); ++x) {
-            const Color32 a = actual->GetPixel(x, y);
-            const Color32 e = expected->GetPixel32(x, y);
-            const int d = std::max({std::abs(a.r - e.r), std::abs(a.g - e.g), std::abs(a.b - e.b)});
-            worst = std::max(worst, d);
-            off += d > kTolerance ? 1 : 0;
-        }
-    }
-    if (off > 0) {
-        auto out = std::filesystem::temp_directory_path() / "panel-demo-actual.png";
-        actual->WritePNG(out);
-        ADD_FAILURE() << off << " pixels differ by more than " << kTolerance << " (worst " << worst
-                      << "); the frame is in " << out;
-    }
+    ExpectMatchesGoldenPicture(RenderSystem::Get().GetSurface(), "framework/panel-demo.png");
 }
 
 } // namespace

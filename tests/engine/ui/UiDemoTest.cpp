@@ -1,4 +1,5 @@
 #include "UiFixture.h"
+#include "support/GoldenPicture.h"
 
 #include "engine/core/FileSystem.h"
 #include "engine/demo/DemoScenes.h"
@@ -255,35 +256,7 @@ TEST(UiDemoPictureTest, TheScreenMatchesTheGoldenPicture)
     RegisterDemoScenes(app.Scenes());
     ASSERT_TRUE(app.Scenes().LoadSceneNow("ui-demo"));
     app.RunFrames(60);
-    const Surface* actual = RenderSystem::Get().GetSurface();
-    ASSERT_NE(actual, nullptr);
-
-    std::filesystem::path golden = std::filesystem::path(TIANXIA_FIXTURES) / "ui" / "ui-demo.png";
-    auto bytes = FileSystem::ReadAllBytes(golden);
-    ASSERT_TRUE(bytes.has_value()) << golden;
-    auto expected = Texture::FromPNG(*bytes, golden.string());
-    ASSERT_NE(expected, nullptr);
-    ASSERT_EQ(expected->GetWidth(), actual->GetWidth());
-    ASSERT_EQ(expected->GetHeight(), actual->GetHeight());
-
-    constexpr int kTolerance = 16;
-    int worst = 0;
-    int64_t off = 0;
-    for (int y = 0; y < actual->GetHeight(); ++y) {
-        for (int x = 0; x < actual->GetWidth(); ++x) {
-            Color32 a = actual->GetPixel(x, y);
-            Color32 e = expected->GetPixel32(x, y);
-            int d = std::max({std::abs(a.r - e.r), std::abs(a.g - e.g), std::abs(a.b - e.b)});
-            worst = std::max(worst, d);
-            off += d > kTolerance ? 1 : 0;
-        }
-    }
-    if (off > 0) {
-        auto out = std::filesystem::temp_directory_path() / "ui-demo-actual.png";
-        actual->WritePNG(out);
-        ADD_FAILURE() << off << " pixels differ by more than " << kTolerance << " (worst " << worst
-                      << "); the frame is in " << out;
-    }
+    ExpectMatchesGoldenPicture(RenderSystem::Get().GetSurface(), "ui/ui-demo.png");
 }
 
 } // namespace
