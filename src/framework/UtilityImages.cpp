@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "framework/GameDefine.h"
@@ -130,7 +131,11 @@ void UtilityImages::SetPlanTexture(engine::GameObject* go, const std::string& pa
     }
     auto texture =
         ResourcesManager::Instance().Load<engine::Texture>(Slashes(GlobalConfig::Data->PathShape + "/" + path));
-    if (const auto& material = renderer->GetSharedMaterial()) {
+    // Every renderer that was given no material shares the engine's default one; the picture is meant for the
+    // objects that share this object's material, not for every sprite in the game, so such a renderer takes a
+    // material of its own first.
+    const bool isDefault = renderer->GetSharedMaterial() == engine::RenderSystem::Get().GetDefaultMaterial();
+    if (const auto& material = isDefault ? renderer->GetMaterial() : renderer->GetSharedMaterial()) {
         material->SetMainTexture(std::move(texture));
     }
     go->SetActive(true);

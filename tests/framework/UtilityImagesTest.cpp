@@ -3,6 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "framework/GameDefine.h"
@@ -144,6 +145,18 @@ TEST_F(UtilityImagesTest, SetPlanTextureChangesEveryObjectSharingTheMaterial)
     EXPECT_FALSE(bare->IsActiveSelf());
     Utility::SetPlanTexture(nullptr, "Map/Plain");
     Utility::SetPlanTexture(first, "");
+}
+
+TEST_F(UtilityImagesTest, SetPlanTextureLeavesRenderersOnTheDefaultMaterialAlone)
+{
+    WritePicture("Shape/Map/Plain", 8, 8);
+    auto* plain = GameObject::Create("Plain")->AddComponent<SpriteRenderer>();
+    auto* other = GameObject::Create("Other")->AddComponent<SpriteRenderer>();
+    Utility::SetPlanTexture(plain->GetGameObject(), "Map/Plain");
+    ASSERT_NE(plain->GetSharedMaterial()->GetMainTexture(), nullptr);
+    EXPECT_EQ(plain->GetSharedMaterial()->GetMainTexture()->GetWidth(), 8);
+    EXPECT_EQ(other->GetSharedMaterial()->GetMainTexture(), nullptr);
+    EXPECT_EQ(RenderSystem::Get().GetDefaultMaterial()->GetMainTexture(), nullptr);
 }
 
 TEST_F(UtilityImagesTest, CreateSpriteMakesARootObjectShowingTheSprite)
