@@ -66,8 +66,8 @@ const LuaMethodEntry kMethods[] = {
                                return Utility::AddChild(parent, static_cast<const GameObject*>(prefab));
                            }>},
     {"SetObjectChild", LuaMethod<&Utility::SetObjectChild>},
-    {"CreateSprite", LuaMethod<+[](const std::string& filePath) { return Utility::CreateSprite(filePath).get(); }>},
-    {"CreateTexture", LuaMethod<+[](const std::string& filePath) { return Utility::CreateTexture(filePath).get(); }>},
+    {"CreateSprite", LuaMethod<+[](const std::string& filePath) { return Utility::CreateSprite(filePath); }>},
+    {"CreateTexture", LuaMethod<+[](const std::string& filePath) { return Utility::CreateTexture(filePath); }>},
     {"AddAnimationObject", LuaMethod<&Utility::AddAnimationObject>},
     {"AddMagicAnimationObject",
      LuaMethod<+[](GameObject* parent, const std::string& directory, const std::string& animString, bool isLoop) {
