@@ -42,8 +42,8 @@ std::string LuaNumberText(double d);
 
 // The dynamic value that crosses between the game, callbacks and Lua. Records carry the descriptor of their
 // type, so the bridge pushes them as their bound class; engine objects are weak handles and read as nil once
-// destroyed. Assets that come with a shared owner (a shared pointer, a script's handle) carry it, so a script can
-// keep what it is given.
+// destroyed. Assets that have shared owners carry one (while the value lives), so a script keeps what it is given
+// even when the host dropped it on the way.
 class Value
 {
 public:
@@ -110,20 +110,14 @@ public:
     requires std::is_base_of_v<Object, T> Value(T* object)
     {
         if (object != nullptr) {
-            m_v = ObjectRef{static_cast<const Object*>(object)->GetHandle(), &LuaTypeOf<T>(), nullptr};
+            const Object* base = static_cast<const Object*>(object);
+            m_v = ObjectRef{base->GetHandle(), &LuaTypeOf<T>(), base->KeepAlive()};
         }
     }
     template <class T>
     requires std::is_base_of_v<Object, T> Value(const Ref<T>& ref) : Value(ref.Get()) {}
-    // An engine object with its shared owner: an asset stays alive while the value, or the script's handle made
-    // from it, holds it.
     template <class T>
-    requires std::is_base_of_v<Object, T> Value(const std::shared_ptr<T>& object) : Value(object.get())
-    {
-        if (object != nullptr) {
-            std::get<ObjectRef>(m_v).keepAlive = static_cast<const Object*>(object.get())->KeepAlive();
-        }
-    }
+    requires std::is_base_of_v<Object, T> Value(const std::shared_ptr<T>& object) : Value(object.get()) {}
     template <class E>
     requires std::is_enum_v<E> Value(E e) : m_v(EnumRef{static_cast<int64_t>(e), &LuaTypeOf<E>()}) {}
     // A record shared with its containers: the same record always reaches Lua as the same userdata.

@@ -32,6 +32,15 @@ TEST_F(LuaAssetHandleTest, ATextureGivenToAScriptLivesWhileTheScriptHoldsIt)
     EXPECT_TRUE(AssetHandles::LastMade().expired());
 }
 
+TEST_F(LuaAssetHandleTest, AValueMadeFromAPlainPointerCarriesTheOwnerToTheScript)
+{
+    Run("t = AssetHandles.MakeAsValue(3, 2) collectgarbage()");
+    ASSERT_FALSE(AssetHandles::LastMade().expired());
+    EXPECT_EQ(Eval("t.width").AsInt(), 3);
+    Run("t = nil collectgarbage()");
+    EXPECT_TRUE(AssetHandles::LastMade().expired());
+}
+
 TEST_F(LuaAssetHandleTest, EveryScriptHandleKeepsTheTextureUntilTheLastGoes)
 {
     Run("t = AssetHandles.Make(2, 2) copy = t held = {t}");

@@ -28,6 +28,7 @@ using T = AssetHandles;
 
 const LuaMethodEntry kMethods[] = {
     {"Make", LuaMethod<&T::Make>},
+    {"MakeAsValue", LuaMethod<&T::MakeAsValue>},
     {"SharedWidth", LuaMethod<&T::SharedWidth>},
     {"PlainWidth", LuaMethod<&T::PlainWidth>},
     {"Keep", LuaMethod<&T::Keep>},

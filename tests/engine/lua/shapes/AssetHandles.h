@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/GameObject.h"
+#include "engine/lua/Value.h"
 #include "engine/resources/Texture.h"
 
 #include <memory>
@@ -14,6 +14,8 @@ public:
     // A new texture that no one but the script it is returned to holds; LastMade() watches it.
     static std::shared_ptr<engine::Texture> Make(int width, int height);
     static std::weak_ptr<engine::Texture>& LastMade();
+    // The same, wrapped in a value from a plain pointer after which the host lets its owner go.
+    static engine::Value MakeAsValue(int width, int height) { return engine::Value(Make(width, height).get()); }
 
     // The width of a texture taken as a shared owner or as a plain pointer; -1 for none (or destroyed).
     static int SharedWidth(std::shared_ptr<engine::Texture> texture) { return texture ? texture->GetWidth() : -1; }
