@@ -120,11 +120,11 @@ const LuaMethodEntry kMethods[] = {
     {"ShowSingleWord", LuaMethod<&Utility::ShowSingleWord>},
     {"OnDialogCallback", LuaMethod<&Utility::OnDialogCallback>},
     {"AlignText", LuaMethod<+[](const std::string& text) { return Utility::AlignText(text); }>},
-    {"GetSprite", LuaMethod<+[](const std::string& path) { return Utility::GetSprite(path).get(); }>},
+    {"GetSprite", LuaMethod<+[](const std::string& path) { return Utility::GetSprite(path); }>},
     {"SetImage", LuaMethod<&Utility::SetImage>},
     {"SetSprite", LuaMethod<&Utility::SetSprite>},
     {"SetPlanTexture", LuaMethod<&Utility::SetPlanTexture>},
-    {"CreateSprite", LuaMethod<+[](const std::string& filePath) { return Utility::CreateSprite(filePath).get(); },
+    {"CreateSprite", LuaMethod<+[](const std::string& filePath) { return Utility::CreateSprite(filePath); },
                                +[](const std::string& name, const std::string& spritePath) {
                                    return Utility::CreateSprite(name, spritePath);
                                }>},
@@ -137,7 +137,7 @@ const LuaMethodEntry kMethods[] = {
     {"SetSpriteFadeIn", LuaMethod<&FadeLua<&Utility::SetSpriteFadeIn>>},
     {"SetImageFadeIn", LuaMethod<&FadeLua<&Utility::SetImageFadeIn>>},
     {"SetImageColor", LuaMethod<&Utility::SetImageColor>},
-    {"CreateTexture", LuaMethod<+[](const std::string& filePath) { return Utility::CreateTexture(filePath).get(); }>},
+    {"CreateTexture", LuaMethod<+[](const std::string& filePath) { return Utility::CreateTexture(filePath); }>},
     {"SetImageBlink", LuaMethod<&Utility::SetImageBlink>},
     {"GetSpriteSize", LuaMethod<&Utility::GetSpriteSize>},
     {"AddAnimationObject", LuaMethod<&Utility::AddAnimationObject>},

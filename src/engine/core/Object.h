@@ -24,6 +24,9 @@ public:
     virtual void SetName(std::string name) { m_name = std::move(name); }
     int GetInstanceID() const { return m_instanceId; }
     const std::shared_ptr<Handle>& GetHandle() const { return m_handle; }
+    // A shared owner that keeps the object alive while a holder (a script's handle) keeps it; empty for objects
+    // that die only by Destroy.
+    virtual std::shared_ptr<const void> KeepAlive() const { return {}; }
 
     // True once Destroy was asked for, while the object is still usable until the end of the frame.
     bool IsDestroyRequested() const { return m_destroyRequested; }

@@ -27,6 +27,7 @@ struct HostBox
     void* raw = nullptr;                    // records and arrays: the object; type objects: the LuaType
     std::shared_ptr<void> owner;            // records and arrays: shared ownership (empty when borrowed)
     std::shared_ptr<Object::Handle> handle; // engine objects
+    std::shared_ptr<const void> keepAlive;  // engine objects: the shared owner of an asset while the script holds it
     int64_t enumValue = 0;
 
     Object* Engine() const { return handle ? handle->object : nullptr; }

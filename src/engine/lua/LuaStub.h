@@ -136,6 +136,8 @@ template <class P> struct Arg
                            std::conditional_t<kByRef, T*, std::conditional_t<IsOut<T>::value, T, std::remove_cv_t<T>>>>;
 
     static constexpr bool kEngine = std::is_base_of_v<Object, C>;
+    // Engine objects with shared owners (assets) can also be taken as a shared pointer.
+    static constexpr bool kShareable = requires(C & c) { c.weak_from_this(); };
 
     static bool Test(lua_State* L, int i) noexcept
     {
@@ -282,7 +284,8 @@ template <class P> struct Arg
     // C++ side: the parameter's value.
     static Holder Make(lua_State* L, int i, int top)
     {
-        static_assert(!(kEngine && IsSharedPtr<T>::value), "engine objects are passed by pointer or Ref");
+        static_assert(!(kEngine && IsSharedPtr<T>::value) || kShareable,
+                      "engine objects are passed by pointer or Ref; only shared ones (assets) by shared pointer");
         (void)top;
         const int t = lua_type(L, i);
         if constexpr (IsOut<T>::value) {
@@ -333,7 +336,10 @@ template <class P> struct Arg
         } else if constexpr (kEngine) {
             HostBox* box = ToBox(L, i);
             C* object = box != nullptr ? dynamic_cast<C*>(box->Engine()) : nullptr;
-            if constexpr (kByRef) {
+            if constexpr (IsSharedPtr<T>::value) {
+                std::shared_ptr<const void> owner = object != nullptr ? object->KeepAlive() : nullptr;
+                return owner != nullptr ? std::shared_ptr<C>(std::move(owner), object) : nullptr;
+            } else if constexpr (kByRef) {
                 if (object == nullptr) {
                     throw std::runtime_error(std::string(LuaTypeOf<C>().name) + " expected, got nil");
                 }

@@ -230,6 +230,9 @@ void PushEngineObject(lua_State* L, const std::shared_ptr<Object::Handle>& handl
         if (cached->type != type && LuaTypeIsA(type, cached->type)) {
             cached->type = type; // a more derived static type than the first push knew
         }
+        if (cached->keepAlive == nullptr) {
+            cached->keepAlive = object->KeepAlive(); // first pushed while no one shared it
+        }
         return;
     }
     const LuaType* dynamicType = LuaDynamicType(object);
@@ -240,6 +243,7 @@ void PushEngineObject(lua_State* L, const std::shared_ptr<Object::Handle>& handl
     box->type = type;
     box->dynamicType = dynamicType;
     box->handle = handle;
+    box->keepAlive = object->KeepAlive();
     StoreCached(L, handle.get());
 }
 
@@ -479,7 +483,7 @@ Value ReadValue(lua_State* L, int idx)
             if (box->Engine() == nullptr) {
                 return {};
             }
-            return Value::FromObject(Value::ObjectRef{box->handle, box->type});
+            return Value::FromObject(Value::ObjectRef{box->handle, box->type, box->keepAlive});
         case LuaTypeKind::Plain:
             return Value::FromRecord(Value::RecordRef{box->owner, box->raw, box->type});
         case LuaTypeKind::Enum:

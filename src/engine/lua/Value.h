@@ -42,7 +42,8 @@ std::string LuaNumberText(double d);
 
 // The dynamic value that crosses between the game, callbacks and Lua. Records carry the descriptor of their
 // type, so the bridge pushes them as their bound class; engine objects are weak handles and read as nil once
-// destroyed.
+// destroyed. Assets that have shared owners carry one (while the value lives), so a script keeps what it is given
+// even when the host dropped it on the way.
 class Value
 {
 public:
@@ -68,7 +69,8 @@ public:
     struct ObjectRef
     {
         std::shared_ptr<Object::Handle> handle;
-        const LuaType* type = nullptr; // the static type it was made from
+        const LuaType* type = nullptr;         // the static type it was made from
+        std::shared_ptr<const void> keepAlive; // a shared owner while the value travels; empty for weak objects
     };
     struct RecordRef
     {
@@ -108,11 +110,14 @@ public:
     requires std::is_base_of_v<Object, T> Value(T* object)
     {
         if (object != nullptr) {
-            m_v = ObjectRef{static_cast<const Object*>(object)->GetHandle(), &LuaTypeOf<T>()};
+            const Object* base = static_cast<const Object*>(object);
+            m_v = ObjectRef{base->GetHandle(), &LuaTypeOf<T>(), base->KeepAlive()};
         }
     }
     template <class T>
     requires std::is_base_of_v<Object, T> Value(const Ref<T>& ref) : Value(ref.Get()) {}
+    template <class T>
+    requires std::is_base_of_v<Object, T> Value(const std::shared_ptr<T>& object) : Value(object.get()) {}
     template <class E>
     requires std::is_enum_v<E> Value(E e) : m_v(EnumRef{static_cast<int64_t>(e), &LuaTypeOf<E>()}) {}
     // A record shared with its containers: the same record always reaches Lua as the same userdata.
@@ -165,6 +170,8 @@ public:
     template <class T> T* AsObject() const { return dynamic_cast<T*>(AsObject()); }
     // The record as T (its type or a registered base of it), or null.
     template <class T> std::shared_ptr<T> AsRecord() const;
+    // The live engine object as T with its shared owner, or null (also for objects without one).
+    template <class T> std::shared_ptr<T> AsSharedObject() const;
     template <class T> T* AsPointer() const;
     template <class E> E AsEnum() const
     {
@@ -213,6 +220,16 @@ template <class T> std::shared_ptr<T> Value::AsRecord() const
         return nullptr;
     }
     return std::shared_ptr<T>(r->owner, static_cast<T*>(p));
+}
+
+template <class T> std::shared_ptr<T> Value::AsSharedObject() const
+{
+    T* object = AsObject<T>();
+    if (object == nullptr) {
+        return nullptr;
+    }
+    std::shared_ptr<const void> owner = static_cast<const Object*>(object)->KeepAlive();
+    return owner != nullptr ? std::shared_ptr<T>(std::move(owner), object) : nullptr;
 }
 
 template <class T> T* Value::AsPointer() const

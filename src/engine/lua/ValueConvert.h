@@ -117,7 +117,7 @@ template <class T> Value ToValue(T&& x)
     } else if constexpr (lua_detail::IsSharedPtr<D>::value) {
         using P = std::remove_cv_t<typename D::element_type>;
         if constexpr (std::is_base_of_v<Object, P>) {
-            return Value(const_cast<P*>(x.get())); // engine assets are weak in Lua like every engine object
+            return Value(std::const_pointer_cast<P>(x));
         } else {
             return Value(std::shared_ptr<P>(std::const_pointer_cast<P>(x)));
         }
@@ -169,7 +169,12 @@ template <class T> T FromValue(const Value& v)
             return v.template AsPointer<P>();
         }
     } else if constexpr (lua_detail::IsSharedPtr<D>::value) {
-        return v.template AsRecord<typename D::element_type>();
+        using P = std::remove_cv_t<typename D::element_type>;
+        if constexpr (std::is_base_of_v<Object, P>) {
+            return v.template AsSharedObject<P>();
+        } else {
+            return v.template AsRecord<typename D::element_type>();
+        }
     } else if constexpr (lua_detail::IsRef<D>::value) {
         return D(FromValue<decltype(std::declval<D>().Get())>(v));
     } else if constexpr (std::is_same_v<D, Vector2>) {
