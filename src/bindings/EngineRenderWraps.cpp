@@ -54,14 +54,13 @@ const LuaFieldEntry kRendererFields[] = {
     {"sortingOrder", LuaGetter<&Renderer::GetSortingOrder>, LuaSetter<&Renderer::SetSortingOrder>},
 };
 
-// The sprite is read only: Lua holds sprites as weak handles, while a renderer shares its sprite.
 const LuaMethodEntry kSpriteRendererMethods[] = {
     {"New", LuaNoConstructor},
     {"GetClassType", LuaGetClassType},
     {"__eq", LuaEngineEq},
 };
 const LuaFieldEntry kSpriteRendererFields[] = {
-    {"sprite", LuaGetter<&SpriteRenderer::GetSprite>},
+    {"sprite", LuaGetter<&SpriteRenderer::GetSprite>, LuaSetter<&SpriteRenderer::SetSprite>},
     {"color", LuaGetter<&SpriteRenderer::GetColor>, LuaSetter<&SpriteRenderer::SetColor>},
     {"flipX", LuaGetter<&SpriteRenderer::GetFlipX>, LuaSetter<&SpriteRenderer::SetFlipX>},
     {"flipY", LuaGetter<&SpriteRenderer::GetFlipY>, LuaSetter<&SpriteRenderer::SetFlipY>},

@@ -14,19 +14,6 @@ using namespace engine;
 
 namespace {
 
-// Scripts hold sprites as weak handles; an image shares its sprite with the sprite's other owners.
-std::shared_ptr<Sprite> Shared(Sprite* sprite)
-{
-    if (sprite == nullptr) {
-        return nullptr;
-    }
-    auto shared = std::static_pointer_cast<Sprite>(sprite->weak_from_this().lock());
-    if (shared == nullptr) {
-        throw std::runtime_error("Sprite " + sprite->GetName() + " has no owner to share");
-    }
-    return shared;
-}
-
 const LuaMethodEntry kGraphicMethods[] = {
     {"New", LuaNoConstructor},
     {"GetClassType", LuaGetClassType},
@@ -51,10 +38,8 @@ const LuaMethodEntry kImageMethods[] = {
     {"__eq", LuaEngineEq},
 };
 const LuaFieldEntry kImageFields[] = {
-    {"sprite", LuaGetter<&Image::GetSprite>,
-     LuaSetter<+[](Image& image, Sprite* sprite) { image.SetSprite(Shared(sprite)); }>},
-    {"overrideSprite", LuaGetter<&Image::GetOverrideSprite>,
-     LuaSetter<+[](Image& image, Sprite* sprite) { image.SetOverrideSprite(Shared(sprite)); }>},
+    {"sprite", LuaGetter<&Image::GetSprite>, LuaSetter<&Image::SetSprite>},
+    {"overrideSprite", LuaGetter<&Image::GetOverrideSprite>, LuaSetter<&Image::SetOverrideSprite>},
     {"type", LuaGetter<&Image::GetType>, LuaSetter<&Image::SetType>},
 };
 

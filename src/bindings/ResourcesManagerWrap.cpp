@@ -36,9 +36,9 @@ Value Pushed(const ResourcesManager::PakResource& found)
     return {};
 }
 
-Object* Load(R& r, const std::string& path)
+std::shared_ptr<Asset> Load(R& r, const std::string& path)
 {
-    return r.Load(path).get();
+    return r.Load(path);
 }
 
 Value LoadText(R& r, const std::string& path)

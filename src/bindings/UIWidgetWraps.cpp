@@ -11,18 +11,12 @@ using namespace engine;
 
 namespace {
 
-// Scripts hold sprites as weak handles; the button shares the sprite with its other owners.
-std::shared_ptr<Sprite> SharedSprite(Sprite* sprite)
-{
-    return sprite != nullptr ? std::static_pointer_cast<Sprite>(sprite->weak_from_this().lock()) : nullptr;
-}
-
 const LuaMethodEntry kButtonMethods[] = {
     {"OnClick", LuaMethod<&UIButton::OnClick>},
     {"OnPressDown", LuaMethod<&UIButton::OnPressDown>},
     {"SetText", LuaMethod<&UIButton::SetText>},
     {"SetEnable", LuaMethod<&UIButton::SetEnable>},
-    {"SetPressedSprite", LuaMethod<+[](UIButton& b, Sprite* s) { b.SetPressedSprite(SharedSprite(s)); }>},
+    {"SetPressedSprite", LuaMethod<&UIButton::SetPressedSprite>},
     {"New", LuaNoConstructor},
     {"GetClassType", LuaGetClassType},
     {"__eq", LuaEngineEq},

@@ -121,6 +121,17 @@ TEST_F(EngineBindingsTest, ScreenCamerasAndSpriteRenderersAreReachable)
     EXPECT_TRUE(renderer->GetFlipX());
     EXPECT_EQ(renderer->GetSortingOrder(), 7);
     EXPECT_TRUE(probe.Call("function(r) return r.sprite == nil end", {Value(renderer)}).AsBool());
+    // A sprite the script was handed, with no other owner left, goes onto the renderer and stays there.
+    std::shared_ptr<Sprite> sprite = Sprite::Create(Texture::Create(4, 2), Rect{0, 0, 4, 2});
+    probe.Call("function(s) held = s end", {ToValue(sprite)});
+    std::weak_ptr<Sprite> watch = sprite;
+    sprite.reset();
+    probe.Call("function(r) r.sprite = held held = nil collectgarbage() end", {Value(renderer)});
+    ASSERT_NE(renderer->GetSprite(), nullptr);
+    EXPECT_EQ(renderer->GetSprite(), watch.lock());
+    probe.Call("function(r) r.sprite = nil end", {Value(renderer)});
+    EXPECT_EQ(renderer->GetSprite(), nullptr);
+    EXPECT_TRUE(watch.expired());
 }
 
 } // namespace
