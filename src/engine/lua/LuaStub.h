@@ -137,7 +137,7 @@ template <class P> struct Arg
 
     static constexpr bool kEngine = std::is_base_of_v<Object, C>;
     // Engine objects with shared owners (assets) can also be taken as a shared pointer.
-    static constexpr bool kShareable = requires(C & c) { c.weak_from_this(); };
+    static constexpr bool kShareable = requires(C* c) { c->weak_from_this(); };
 
     static bool Test(lua_State* L, int i) noexcept
     {
