@@ -1,0 +1,71 @@
+#pragma once
+
+#include <string>
+
+// The object kinds, processes, flags and messages of the legacy object list. Its reader parses the sheet and
+// gives the record empty; nothing loads it.
+struct DataThingsDefine
+{
+    std::string TYPE_BASE;
+    std::string TYPE_TROOP;
+    std::string TYPE_FORCE;
+    std::string TYPE_MAJOR;
+    std::string DefaultObjectProcess;
+    std::string TroopObjectProcess;
+    std::string ForceSoldierObjectProcess;
+    std::string ForceMajorObjectProcess;
+    std::string GeneralObjectProcess;
+    std::string MagicWaveProcess;
+    std::string MagicFireProcess;
+    std::string MagicRainProcess;
+    std::string MagicArrowProcess;
+    std::string TroopFlagsProcess;
+    std::string MagicObjectProcess;
+    std::string ForceArrowObjectProcess;
+    std::string ShadowObjectProcess;
+    std::string MajorWeaponProcess;
+    std::string ForceHorseProcess;
+    std::string TroopShapeObjectProcess;
+    std::string MajorHorseProcess;
+    std::string WeatherObjectProcess;
+    std::string AniObjectProcess;
+    std::string MajorGeneralWeaponProcess;
+    std::string OF_MAN;
+    std::string OF_MISSILE;
+    std::string OF_BACKGROUND;
+    std::string OF_CAVALRY;
+    std::string OF_BLOCKMAN;
+    std::string OF_BLOCKMISSILE;
+    std::string OF_BIGSHAPE;
+    std::string OF_TRIGGERMAN;
+    std::string OF_TRIGGERMISSILE;
+    std::string OF_NOGRAVITY;
+    std::string OF_NONSYNCHRONISM;
+    std::string OF_MIXER;
+    std::string OF_WHITELIGHT;
+    std::string OF_DARKLIGHT;
+    std::string OF_ENEMYGENERAL;
+    std::string OF_ENEMYFORCE;
+    std::string OF_MYGENERAL;
+    std::string OF_MYFORCE;
+    std::string OF_ATTACKENEMY;
+    std::string OF_ATTACKMY;
+    std::string OF_ATTACKALL;
+    std::string OF_TARGET;
+    std::string OF_BOMB;
+    std::string OM_ALLOCATE;
+    std::string OM_TICK;
+    std::string OM_REMOVE;
+    std::string OM_ATTACK;
+    std::string OM_WALK;
+    std::string OM_WAIT;
+    std::string OM_DEATH;
+    std::string OM_PAIN;
+    std::string OM_TOUCHER;
+    std::string OM_TOUCHED;
+    std::string OM_INITATTACK;
+    std::string OM_INITDEATH;
+    std::string OM_DEATHSTOP;
+    std::string OM_FLEERUN;
+    std::string OM_SETTARGET;
+};
