@@ -1,0 +1,26 @@
+#include "data/XMLDataGeneralHiddenAttributes.h"
+
+#include "data/XMLDataTable.h"
+
+namespace {
+using T = XMLDataGeneralHiddenAttributes;
+
+constexpr XMLDataField<T> kFields[] = {
+    XMLField<&T::Name>("Name"),
+    XMLField<&T::WiseName>("WiseName"),
+    XMLField<&T::Wise>("Wise"),
+    XMLField<&T::Chance>("Chance"),
+};
+} // namespace
+
+const XMLDataShape<T, std::string>& XMLDataGeneralHiddenAttributes::TableShape()
+{
+    static const XMLDataShape<T, std::string> shape{kFields, &T::Name};
+    return shape;
+}
+
+std::shared_ptr<XMLDataGeneralHiddenAttributes::Dictionary>
+XMLDataGeneralHiddenAttributes::LoadConfig(const std::string& path)
+{
+    return XMLDataTable::Load(path, TableShape());
+}
