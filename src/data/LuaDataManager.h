@@ -1,5 +1,9 @@
 #pragma once
 
+#include "data/DataThingsDefine.h"
+#include "data/DataThingsSystem.h"
+#include "data/DataTimesSystem.h"
+#include "data/DataVarnekSystem.h"
 #include "data/LuaDataLoader.h"
 #include "data/XMLDataAideGroup.h"
 #include "data/XMLDataAssaultCG.h"
@@ -24,6 +28,26 @@
 #include "data/XMLDataObjectHiddenAttributes.h"
 #include "data/XMLDataObjectMagicExtend.h"
 #include "data/XMLDataWiseDescription.h"
+#include "data/XMLReadCity.h"
+#include "data/XMLReadGeneral.h"
+#include "data/XMLReadItem.h"
+#include "data/XMLReadKing.h"
+#include "data/XMLReadMagic.h"
+#include "data/XMLReadMessage.h"
+#include "data/XMLReadPath.h"
+#include "data/XMLReadTerrain.h"
+#include "data/XMLReadTerrainColor.h"
+#include "data/XMLReadThingsDeadHorse.h"
+#include "data/XMLReadThingsFlags.h"
+#include "data/XMLReadThingsGeneral.h"
+#include "data/XMLReadThingsHorse.h"
+#include "data/XMLReadThingsMagic.h"
+#include "data/XMLReadThingsScene.h"
+#include "data/XMLReadThingsSoldier.h"
+#include "data/XMLReadThingsThrownWeapon.h"
+#include "data/XMLReadThingsTroop.h"
+#include "data/XMLReadThingsWeapon.h"
+#include "data/XMLReadWise.h"
 
 #include <memory>
 
@@ -37,9 +61,32 @@ struct LuaDataManager
     static inline std::shared_ptr<LuaDataLoader> ResourcePath;
     static inline std::shared_ptr<LuaDataLoader> Language;
 
-    // The converted legacy tables and the current scenario's tables (Magic, Wise, Message, VarnekSystem, Terrain,
-    // Item, ThingsSystem, ThingsDefine, the ten Things sheets, TimesSystem, King, City, General, Path) and
-    // TerrainColor go here, declared with the types of their readers.
+    // The converted legacy tables: the game's own, the current scenario's (TimesSystem to Path, filled when a
+    // scenario loads) and the terrain colours. ThingsSystem and ThingsDefine are never filled.
+    static inline std::shared_ptr<XMLReadMagic> Magic;
+    static inline std::shared_ptr<XMLReadWise> Wise;
+    static inline std::shared_ptr<XMLReadMessage> Message;
+    static inline std::shared_ptr<DataVarnekSystem> VarnekSystem;
+    static inline std::shared_ptr<XMLReadTerrain> Terrain;
+    static inline std::shared_ptr<XMLReadItem> Item;
+    static inline std::shared_ptr<DataThingsSystem> ThingsSystem;
+    static inline std::shared_ptr<DataThingsDefine> ThingsDefine;
+    static inline std::shared_ptr<XMLReadThingsTroop> ThingsTroop;
+    static inline std::shared_ptr<XMLReadThingsFlags> ThingsFlags;
+    static inline std::shared_ptr<XMLReadThingsSoldier> ThingsSoldier;
+    static inline std::shared_ptr<XMLReadThingsDeadHorse> ThingsDeadHorse;
+    static inline std::shared_ptr<XMLReadThingsThrownWeapon> ThingsThrownWeapon;
+    static inline std::shared_ptr<XMLReadThingsGeneral> ThingsGeneral;
+    static inline std::shared_ptr<XMLReadThingsWeapon> ThingsWeapon;
+    static inline std::shared_ptr<XMLReadThingsHorse> ThingsHorse;
+    static inline std::shared_ptr<XMLReadThingsScene> ThingsScene;
+    static inline std::shared_ptr<XMLReadThingsMagic> ThingsMagic;
+    static inline std::shared_ptr<DataTimesSystem> TimesSystem;
+    static inline std::shared_ptr<XMLReadKing> King;
+    static inline std::shared_ptr<XMLReadCity> City;
+    static inline std::shared_ptr<XMLReadGeneral> General;
+    static inline std::shared_ptr<XMLReadPath> Path;
+    static inline std::shared_ptr<XMLReadTerrainColor> TerrainColor;
 
     // The extended tables under "Config/Extend/".
     static inline std::shared_ptr<XMLDataGeneralLevelUp::Dictionary> GeneralLevelUp;

@@ -23,10 +23,14 @@ TEST(LuaDataManagerTest, ResetEmptiesEveryMember)
     LuaDataManager::Battle = std::make_shared<LuaDataLoader>();
     LuaDataManager::Fuben = std::make_shared<XMLDataFuben::Dictionary>();
     LuaDataManager::GeneralType = std::make_shared<XMLDataGeneralType::Dictionary>();
+    LuaDataManager::Path = std::make_shared<XMLReadPath>();
+    LuaDataManager::VarnekSystem = std::make_shared<DataVarnekSystem>();
     LuaDataManager::Reset();
     EXPECT_EQ(LuaDataManager::Battle, nullptr);
     EXPECT_EQ(LuaDataManager::Fuben, nullptr);
     EXPECT_EQ(LuaDataManager::GeneralType, nullptr);
+    EXPECT_EQ(LuaDataManager::Path, nullptr);
+    EXPECT_EQ(LuaDataManager::VarnekSystem, nullptr);
 }
 
 } // namespace
