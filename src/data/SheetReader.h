@@ -98,7 +98,7 @@ private:
             }
             auto record = std::make_shared<R>();
             try {
-                for (const SheetField<R>& field : R::SheetFields()) {
+                for (const auto& field : R::SheetFields()) {
                     pugi::xml_attribute attribute = node.attribute(field.name);
                     field.read(*record, attribute ? attribute.value() : nullptr);
                 }
