@@ -50,6 +50,8 @@
 #include "data/XMLReadWise.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 // The holder of every read-only config table for the whole run; each member is null until it is filled. The
 // scripts read (and may replace) the same members by the same names.
@@ -112,6 +114,15 @@ struct LuaDataManager
     static inline std::shared_ptr<XMLDataGeneralFaceAnim::Dictionary> GeneralFaceAnim;
     static inline std::shared_ptr<XMLDataAideGroup::Dictionary> AideGroup;
     static inline std::shared_ptr<XMLDataFuben::Dictionary> Fuben;
+
+    // Fills every member but the scenario tables and ThingsSystem/ThingsDefine, in a fixed order, each as soon as its
+    // table is read. Nothing is caught here: a reader that raises ends the load, the members not reached keep what
+    // they held, and the error goes to the start-up. Orderly failures (a missing Lua table, a missing extended table,
+    // bad XML) are the readers' own and loading goes on.
+    static void LoadConfigs();
+
+    // The keys of the troop-type table in its order, for the scenario's general reader; none while it is not loaded.
+    static std::vector<std::string> ForceKeys();
 
     // Every member back to null.
     static void Reset();

@@ -1,5 +1,6 @@
 #include "framework/StartupSteps.h"
 
+#include "data/LuaDataManager.h"
 #include "framework/GamePublic.h"
 #include "framework/GlobalConfig.h"
 #include "framework/InputManager.h"
@@ -10,7 +11,10 @@
 
 namespace StartupSteps {
 
-void LoadConfigs() {}
+void LoadConfigs()
+{
+    LuaDataManager::LoadConfigs();
+}
 
 void InitTimesList() {}
 

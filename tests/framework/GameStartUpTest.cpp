@@ -1,3 +1,4 @@
+#include "data/LuaDataManager.h"
 #include "engine/core/FileSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -51,6 +52,7 @@ protected:
         ResourcesManager::DestroyInstance();
         InputManager::DestroyInstance();
         ScreenControl::DestroyInstance();
+        LuaDataManager::Reset();
         GlobalConfig::Data.reset();
         GameDefine::LogEnabled = false;
     }

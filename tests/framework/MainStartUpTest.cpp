@@ -100,6 +100,11 @@ TEST_F(MainStartUpTest, TheStartUpBuildsEveryServiceInOrder)
     // The scripts ran before the global config was read from them.
     ASSERT_NE(GlobalConfig::Data, nullptr);
     EXPECT_EQ(GlobalConfig::Data->DesignScreenWidth, 1280);
+    // The config tables were read after it, from the scripts' data tables and the sheets.
+    ASSERT_NE(LuaDataManager::Force, nullptr);
+    EXPECT_FALSE(LuaDataManager::Force->Data().empty());
+    EXPECT_NE(LuaDataManager::Magic, nullptr);
+    EXPECT_NE(LuaDataManager::Fuben, nullptr);
     EXPECT_TRUE(TimerManager::Instance()->Timers().empty());
     app.Advance(1);
     EXPECT_FALSE(fired);

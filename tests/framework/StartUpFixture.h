@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/LuaDataManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -22,8 +23,10 @@
 #include <string>
 
 // A start-up over a content folder of its own: the fixture's pooled-button templates, its first scene and its
-// recorder of state hooks (tests/fixtures/framework/startup/), the real global config and table helper scripts
-// (content/gamelua/DataGlobalConfig.lua, LuaFunctionHelper.lua), and whatever scripts the test writes. The main
+// recorder of state hooks (tests/fixtures/framework/startup/), the real global config, Lua data tables and table
+// helper scripts (content/gamelua/DataGlobalConfig.lua, DataBattle.lua, DataForce.lua, DataResourcePath.lua,
+// DataLanguage.lua, LuaFunctionHelper.lua), the real config sheets (content/kqmq2/Config/), and whatever scripts
+// the test writes. The main
 // scene's roots and Main are made in code; the first frame runs the start-up.
 class StartUpTest : public ScriptHostTest
 {
@@ -33,10 +36,14 @@ protected:
         namespace fs = std::filesystem;
         fs::copy(fs::path(TIANXIA_FIXTURES) / "framework" / "startup", content,
                  fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        for (const char* script : {"DataGlobalConfig.lua", "LuaFunctionHelper.lua"}) {
+        for (const char* script : {"DataGlobalConfig.lua", "DataBattle.lua", "DataForce.lua", "DataResourcePath.lua",
+                                   "DataLanguage.lua", "LuaFunctionHelper.lua"}) {
             fs::copy_file(fs::path(TIANXIA_SOURCE_CONTENT) / "gamelua" / script, content / "gamelua" / script,
                           fs::copy_options::overwrite_existing);
         }
+        fs::create_directories(content / "kqmq2");
+        fs::copy(fs::path(TIANXIA_SOURCE_CONTENT) / "kqmq2" / "Config", content / "kqmq2" / "Config",
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         RegisterGameComponents(engine::ComponentRegistry::Global());
         ResetServices();
     }
@@ -51,6 +58,7 @@ protected:
         ResourcesManager::DestroyInstance();
         InputManager::DestroyInstance();
         ScreenControl::DestroyInstance();
+        LuaDataManager::Reset();
         GameDefine::LogEnabled = false;
     }
 
