@@ -433,6 +433,10 @@ void GeneralInfo::JoinToTheKing(const std::string& kingName)
     std::shared_ptr<KingInfo> king = kingName.empty() ? nullptr : store.GetKingInfo(kingName);
     if (!king || kingName == RecordsWorld::Thief()) {
         SetKing({});
+        // He still names the city where he can be found, but a garrison holds only its king's men.
+        if (std::shared_ptr<CityInfo> city = m_city.empty() ? nullptr : store.Citys().Find(m_city)) {
+            std::erase(city->Generals, Name);
+        }
         Status = kFree;
         return;
     }
