@@ -3,6 +3,7 @@
 #include "bindings/DelegateFactory.h"
 #include "bindings/LuaBinder.h"
 #include "data/DataManager.h"
+#include "data/RecordsWorld.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
@@ -42,6 +43,8 @@ void GamePublic::Initialize()
     }
 
     m_datamanager = std::make_shared<::DataManager>();
+    // The records reach each other through the game's one store.
+    RecordsWorld::Store = m_datamanager;
     // Read without writing it back.
     m_difficulty = engine::Settings::GetInt(kDifficultyKey, 0);
 

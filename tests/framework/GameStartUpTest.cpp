@@ -1,4 +1,5 @@
 #include "data/LuaDataManager.h"
+#include "data/RecordsWorld.h"
 #include "engine/core/FileSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -53,6 +54,7 @@ protected:
         InputManager::DestroyInstance();
         ScreenControl::DestroyInstance();
         LuaDataManager::Reset();
+        RecordsWorld::Reset();
         GlobalConfig::Data.reset();
         GameDefine::LogEnabled = false;
     }

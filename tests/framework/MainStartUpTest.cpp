@@ -1,3 +1,4 @@
+#include "data/RecordsWorld.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Settings.h"
@@ -105,6 +106,8 @@ TEST_F(MainStartUpTest, TheStartUpBuildsEveryServiceInOrder)
     EXPECT_FALSE(LuaDataManager::Force->Data().empty());
     EXPECT_NE(LuaDataManager::Magic, nullptr);
     EXPECT_NE(LuaDataManager::Fuben, nullptr);
+    // The records reach each other through the game's own store.
+    EXPECT_EQ(RecordsWorld::Store, GamePublic::Instance().DataManager());
     EXPECT_TRUE(TimerManager::Instance()->Timers().empty());
     app.Advance(1);
     EXPECT_FALSE(fired);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/LuaDataManager.h"
+#include "data/RecordsWorld.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -59,6 +60,7 @@ protected:
         InputManager::DestroyInstance();
         ScreenControl::DestroyInstance();
         LuaDataManager::Reset();
+        RecordsWorld::Reset();
         GameDefine::LogEnabled = false;
     }
 
