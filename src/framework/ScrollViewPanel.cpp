@@ -1,5 +1,6 @@
 #include "framework/ScrollViewPanel.h"
 
+#include "engine/ui/Utf8.h"
 #include "framework/InputManager.h"
 #include "framework/MyTween.h"
 #include "framework/TimerManager.h"
@@ -12,34 +13,6 @@
 #include <string_view>
 
 namespace {
-
-// ASCII white space and the ideographic space that Chinese input methods type.
-std::string_view TrimBlanks(std::string_view text)
-{
-    constexpr std::string_view kIdeographicSpace = "\xE3\x80\x80";
-    bool trimmed = true;
-    while (trimmed && !text.empty()) {
-        trimmed = false;
-        if (std::isspace(static_cast<unsigned char>(text.front())) != 0) {
-            text.remove_prefix(1);
-            trimmed = true;
-        } else if (text.starts_with(kIdeographicSpace)) {
-            text.remove_prefix(kIdeographicSpace.size());
-            trimmed = true;
-        }
-        if (text.empty()) {
-            break;
-        }
-        if (std::isspace(static_cast<unsigned char>(text.back())) != 0) {
-            text.remove_suffix(1);
-            trimmed = true;
-        } else if (text.ends_with(kIdeographicSpace)) {
-            text.remove_suffix(kIdeographicSpace.size());
-            trimmed = true;
-        }
-    }
-    return text;
-}
 
 // The bytes of the UTF-8 character that starts the text.
 size_t FirstCharacterSize(std::string_view text)
@@ -220,7 +193,7 @@ void ScrollViewPanel::OnButtonSearch(engine::GameObject*)
 
 std::vector<std::string> ScrollViewPanel::Search(const std::vector<std::string>& names, const std::string& text)
 {
-    const std::string_view key = TrimBlanks(text);
+    const std::string_view key = engine::Utf8::TrimWhiteSpace(text);
     if (key.empty()) {
         return names;
     }

@@ -13,29 +13,9 @@
 #include "framework/UtilityImages.h"
 #include "framework/UtilityScene.h"
 
-namespace {
-
-// White space as text trimming knows it, the ideographic blank of Chinese texts included.
-bool IsWhiteSpace(char32_t c)
-{
-    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
-}
-
-} // namespace
-
 std::string UtilityWidgets::AlignText(std::string_view text)
 {
-    std::u32string chars = engine::Utf8::Decode(text);
-    size_t first = 0;
-    while (first < chars.size() && IsWhiteSpace(chars[first])) {
-        ++first;
-    }
-    size_t last = chars.size();
-    while (last > first && IsWhiteSpace(chars[last - 1])) {
-        --last;
-    }
-    std::u32string_view trimmed(chars.data() + first, last - first);
+    const std::u32string trimmed = engine::Utf8::Decode(engine::Utf8::TrimWhiteSpace(text));
     if (trimmed.size() == 2) {
         std::string aligned;
         engine::Utf8::Append(aligned, trimmed[0]);

@@ -1,5 +1,7 @@
 #include "engine/ui/Utf8.h"
 
+#include <algorithm>
+
 namespace engine::Utf8 {
 
 namespace {
@@ -108,6 +110,27 @@ size_t CountCodePoints(std::string_view text)
         ++count;
     }
     return count;
+}
+
+bool IsWhiteSpace(char32_t c)
+{
+    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+}
+
+std::string_view TrimWhiteSpace(std::string_view text)
+{
+    size_t start = text.size();
+    size_t end = 0;
+    size_t i = 0;
+    while (i < text.size()) {
+        const size_t at = i;
+        if (!IsWhiteSpace(Next(text, i))) {
+            start = std::min(start, at);
+            end = i;
+        }
+    }
+    return start < end ? text.substr(start, end - start) : std::string_view();
 }
 
 } // namespace engine::Utf8
