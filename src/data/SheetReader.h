@@ -98,16 +98,26 @@ private:
             }
             auto record = std::make_shared<R>();
             try {
-                for (const auto& field : R::SheetFields()) {
-                    pugi::xml_attribute attribute = node.attribute(field.name);
-                    field.read(*record, attribute ? attribute.value() : nullptr);
-                }
+                ReadFields<R>(*record, node);
             } catch (const std::runtime_error& e) {
                 SheetDocument::Fail(sheet.path, std::string(e.what()) + " (node " + std::to_string(here) + ")");
             }
             Place(*table, std::move(record), here, sheet.path, repair);
         }
         m_data = std::move(table);
+    }
+
+    // The attributes of the record's fields. A record that extends another record's fields (it names that record
+    // `SheetBase`) reads those first, then its own.
+    template <class Fields> static void ReadFields(R& record, const pugi::xml_node& node)
+    {
+        if constexpr (requires { typename Fields::SheetBase; }) {
+            ReadFields<typename Fields::SheetBase>(record, node);
+        }
+        for (const auto& field : Fields::SheetFields()) {
+            pugi::xml_attribute attribute = node.attribute(field.name);
+            field.read(record, attribute ? attribute.value() : nullptr);
+        }
     }
 
     static void Place(Table& table, std::shared_ptr<R> record, int position, const std::string& path,

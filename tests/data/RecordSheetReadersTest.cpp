@@ -76,6 +76,19 @@ TEST_F(RecordSheetReadersTest, FieldsAreTheAttributesUnchangedAndAbsentOnesReadE
     EXPECT_EQ(city->RATE, "");
 }
 
+TEST_F(RecordSheetReadersTest, BodySpritesReadTheWeaponsFieldsAndTheirOwn)
+{
+    XMLReadThingsGeneral bodies(Sheet(R"(<RECORD Sequence="1" Walk="W" Death="D" Win="V"/>)"));
+    auto body = bodies.GetInfoByName("1");
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->Walk, "W");
+    EXPECT_EQ(body->Death, "D");
+    EXPECT_EQ(body->Win, "V");
+    XMLReadThingsHorse horses(Sheet(R"(<RECORD Sequence="2" Walk="H" Win="ignored"/>)"));
+    ASSERT_NE(horses.GetInfoByName("2"), nullptr);
+    EXPECT_EQ(horses.GetInfoByName("2")->Walk, "H");
+}
+
 TEST_F(RecordSheetReadersTest, OptionalFieldsStayAbsentWithoutTheirAttribute)
 {
     XMLReadCity cities(Sheet(R"(<RECORD NAME="A"/><RECORD NAME="B" SHAPE=""/><RECORD NAME="C" SHAPE="Big"/>)"));
