@@ -67,26 +67,20 @@ std::optional<std::string> SheetDocument::ChildText(const char* name) const
 
 std::string SheetDocument::InnerText(pugi::xml_node node)
 {
-    // A walk without recursion, so that a deeply nested sheet cannot exhaust the stack.
-    std::string text;
-    pugi::xml_node current = node.first_child();
-    while (current) {
-        if (current.type() == pugi::node_pcdata || current.type() == pugi::node_cdata) {
-            text += current.value();
+    // pugixml walks the tree without recursion, so a deeply nested sheet cannot exhaust the stack.
+    struct Collector : pugi::xml_tree_walker
+    {
+        std::string text;
+        bool for_each(pugi::xml_node& n) override
+        {
+            if (n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata) {
+                text += n.value();
+            }
+            return true;
         }
-        if (current.first_child()) {
-            current = current.first_child();
-            continue;
-        }
-        while (current != node && !current.next_sibling()) {
-            current = current.parent();
-        }
-        if (current == node) {
-            break;
-        }
-        current = current.next_sibling();
-    }
-    return text;
+    } collector;
+    node.traverse(collector);
+    return collector.text;
 }
 
 void SheetDocument::Fail(std::string_view path, std::string_view message)

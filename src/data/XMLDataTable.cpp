@@ -1,5 +1,6 @@
 #include "data/XMLDataTable.h"
 
+#include "data/SheetDocument.h"
 #include "framework/ResourcesManager.h"
 
 #include <algorithm>
@@ -48,25 +49,6 @@ bool XMLDataTable::ParseDocument(std::string_view text, pugi::xml_document& doc)
     return true;
 }
 
-std::string XMLDataTable::InnerText(const pugi::xml_node& node)
-{
-    // The walker is iterative, so deeply nested items cannot exhaust the stack.
-    struct Collector : pugi::xml_tree_walker
-    {
-        std::string text;
-        bool for_each(pugi::xml_node& n) override
-        {
-            if (n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata) {
-                text += n.value();
-            }
-            return true;
-        }
-    } collector;
-    pugi::xml_node copy = node;
-    copy.traverse(collector);
-    return collector.text;
-}
-
 std::optional<std::vector<std::string>> XMLDataTable::ChildTexts(const pugi::xml_node& row, const char* name)
 {
     std::optional<std::vector<std::string>> texts;
@@ -74,7 +56,7 @@ std::optional<std::vector<std::string>> XMLDataTable::ChildTexts(const pugi::xml
         if (!texts) {
             texts.emplace();
         }
-        texts->push_back(InnerText(child));
+        texts->push_back(SheetDocument::InnerText(child));
     }
     return texts;
 }

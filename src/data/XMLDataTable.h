@@ -62,8 +62,6 @@ struct XMLDataTable
     // Parses the trimmed text into doc; false after logging the parser's message. A document must have exactly
     // one root element.
     static bool ParseDocument(std::string_view text, pugi::xml_document& doc);
-    // Every text below the node, in document order.
-    static std::string InnerText(const pugi::xml_node& node);
     // The items of the row's children named `name`; none when there is no such child.
     static std::optional<std::vector<std::string>> ChildTexts(const pugi::xml_node& row, const char* name);
     [[noreturn]] static void ThrowBadItem(const XMLDataPlace& place, const char* name, size_t item,
