@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "TianxiaSourcePaths.h"
 
 using namespace engine;
 

@@ -14,6 +14,7 @@ packages=(
     fonts-wqy-microhei
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
+    ccache
 )
 
 missing=()

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <sstream>
 #include <thread>
+#include "TianxiaSourcePaths.h"
 
 using namespace archive_test;
 using QVN::Compress::MemoryInputStream;

@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include "TianxiaSourcePaths.h"
 
 // A Lua runtime over a copy of the game's own tables: the Lua data tables and the table helper of content/gamelua/
 // (DataBattle, DataForce, DataResourcePath, DataLanguage, DataGlobalConfig, LuaFunctionHelper) and every sheet of

@@ -8,6 +8,7 @@
 #include "data/DataTestWar.h"
 #include "data/LuaDataNameConfigs.h"
 #include "framework/ScriptHostFixture.h"
+#include "TianxiaSourcePaths.h"
 
 using namespace engine;
 

@@ -11,6 +11,7 @@
 #include "support/EngineFixture.h"
 
 #include <set>
+#include "TianxiaSourcePaths.h"
 
 using namespace engine;
 

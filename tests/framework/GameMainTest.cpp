@@ -14,6 +14,7 @@
 #include <clocale>
 #include <filesystem>
 #include <locale>
+#include "TianxiaSourcePaths.h"
 
 using namespace engine;
 

@@ -25,6 +25,7 @@
 #include "framework/UIToggle.h"
 #include "skills/WiseControl.h"
 #include "support/EngineFixture.h"
+#include "TianxiaSourcePaths.h"
 
 using namespace engine;
 

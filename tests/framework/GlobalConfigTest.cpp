@@ -5,6 +5,7 @@
 #include "framework/LuaFunctionHelper.h"
 #include "framework/LuaScriptsLoader.h"
 #include "support/EngineFixture.h"
+#include "TianxiaSourcePaths.h"
 
 using namespace engine;
 

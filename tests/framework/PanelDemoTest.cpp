@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include "TianxiaSourcePaths.h"
 
 using namespace engine;
 

@@ -22,6 +22,7 @@
 
 #include <filesystem>
 #include <string>
+#include "TianxiaSourcePaths.h"
 
 // A start-up over a content folder of its own: the fixture's pooled-button templates, its first scene and its
 // recorder of state hooks (tests/fixtures/framework/startup/), the real global config, Lua data tables and table

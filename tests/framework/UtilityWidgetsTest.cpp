@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <string>
+#include "TianxiaSourcePaths.h"
 
 using namespace engine;
 

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include "TianxiaSourcePaths.h"
 
 void ExpectMatchesGoldenPicture(const engine::Surface* actual, const std::string& fixture)
 {

@@ -4,16 +4,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "TianxiaSourcePaths.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 #include <thread>
 #include <unistd.h>
-
-#ifndef TIANXIA_SOURCE_CONTENT
-#define TIANXIA_SOURCE_CONTENT ""
-#endif
 
 namespace engine {
 

@@ -8,6 +8,7 @@
 #include "engine/resources/Template.h"
 
 #include <gtest/gtest.h>
+#include "TianxiaSourcePaths.h"
 
 using namespace engine;
 

@@ -1,6 +1,7 @@
 #include "ResourceTestSupport.h"
 
 #include "engine/core/Transform.h"
+#include "TianxiaSourcePaths.h"
 
 using namespace engine;
 
