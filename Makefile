@@ -1,9 +1,6 @@
 # The two commands a fresh Debian machine needs: `make run` and `make test`.
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
-# ccache's objects: a folder of the user's cache, large enough for the four build trees.
-export CCACHE_DIR ?= $(or $(XDG_CACHE_HOME),$(HOME)/.cache)/tianxia-ccache
-export CCACHE_MAXSIZE ?= 10G
 
 .PHONY: run test deps build-release build-check build-sanitize build-fuzz test-check test-sanitize test-fuzz bench clean
 
