@@ -4,8 +4,8 @@
 #include "BenchApp.h"
 #include "engine/lua/LuaState.h"
 #include "engine/lua/LuaStub.h"
-#include "framework/GamePublic.h"
 #include "framework/LuaFunctionHelper.h"
+#include "framework/startup/GamePublic.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,8 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/lua/LuaState.h"
 #include "engine/lua/LuaStub.h"
-#include "framework/GamePublic.h"
-#include "framework/GameStatesManager.h"
+#include "framework/startup/GamePublic.h"
+#include "framework/startup/GameStatesManager.h"
 
 using namespace engine;
 

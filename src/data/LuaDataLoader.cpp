@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/lua/LuaState.h"
-#include "framework/GamePublic.h"
 #include "framework/LuaFunctionHelper.h"
+#include "framework/startup/GamePublic.h"
 
 #include <exception>
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/lua/LuaState.h"
-#include "framework/GamePublic.h"
+#include "framework/startup/GamePublic.h"
 
 #include <charconv>
 

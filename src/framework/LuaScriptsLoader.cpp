@@ -6,7 +6,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextAsset.h"
 #include "framework/GameDefine.h"
-#include "framework/GamePublic.h"
+#include "framework/startup/GamePublic.h"
 
 #include <filesystem>
 #include <stdexcept>

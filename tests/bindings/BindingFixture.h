@@ -2,7 +2,7 @@
 
 #include "engine/lua/LuaScriptProbe.h"
 #include "engine/lua/LuaState.h"
-#include "framework/GamePublic.h"
+#include "framework/startup/GamePublic.h"
 #include "support/EngineFixture.h"
 
 #include <string>

@@ -5,8 +5,8 @@
 #include "framework/AnimationComponent.h"
 #include "framework/ContentFixture.h"
 #include "framework/Entity.h"
-#include "framework/GamePublic.h"
 #include "framework/MovmentComponent.h"
+#include "framework/startup/GamePublic.h"
 
 using namespace engine;
 

@@ -1,10 +1,10 @@
 #include "bindings/BindingFixture.h"
 #include "engine/core/Settings.h"
 #include "engine/lua/LuaType.h"
-#include "framework/GameStatesManager.h"
 #include "framework/GlobalConfig.h"
 #include "framework/LuaScriptsLoader.h"
-#include "framework/StartMenuState.h"
+#include "framework/startup/GameStatesManager.h"
+#include "framework/startup/StartMenuState.h"
 
 using namespace engine;
 

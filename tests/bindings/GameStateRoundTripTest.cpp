@@ -1,6 +1,6 @@
 #include "bindings/BindingFixture.h"
-#include "framework/EndState.h"
-#include "framework/GameStatesManager.h"
+#include "framework/startup/EndState.h"
+#include "framework/startup/GameStatesManager.h"
 
 using namespace engine;
 

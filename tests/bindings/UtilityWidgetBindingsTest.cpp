@@ -7,9 +7,9 @@
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "framework/GameComponents.h"
 #include "framework/MyTween.h"
 #include "framework/Utility.h"
+#include "framework/startup/GameComponents.h"
 
 #include <string>
 

@@ -6,9 +6,9 @@
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/Texture.h"
 #include "framework/DataGlobalConfig_CS.h"
-#include "framework/GameComponents.h"
 #include "framework/GlobalConfig.h"
 #include "framework/ResourcesManager.h"
+#include "framework/startup/GameComponents.h"
 #include "support/EngineFixture.h"
 
 #include <cstdlib>

@@ -1,11 +1,11 @@
 #include "framework/GlobalConfig.h"
+#include "TianxiaSourcePaths.h"
 #include "engine/lua/LuaState.h"
 #include "framework/GameDefine.h"
-#include "framework/GamePublic.h"
 #include "framework/LuaFunctionHelper.h"
 #include "framework/LuaScriptsLoader.h"
+#include "framework/startup/GamePublic.h"
 #include "support/EngineFixture.h"
-#include "TianxiaSourcePaths.h"
 
 using namespace engine;
 

@@ -10,8 +10,8 @@
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/GameComponents.h"
 #include "framework/InputManager.h"
+#include "framework/startup/GameComponents.h"
 #include "support/EngineFixture.h"
 
 #include <string>

@@ -4,8 +4,8 @@
 #include "engine/core/FileSystem.h"
 #include "engine/core/Log.h"
 #include "engine/lua/LuaState.h"
-#include "framework/GamePublic.h"
 #include "framework/GlobalConfig.h"
+#include "framework/startup/GamePublic.h"
 #include "support/EngineFixture.h"
 
 #include <cstdlib>

@@ -8,21 +8,21 @@
 #include "engine/resources/ComponentRegistry.h"
 #include "events/HistoricalEventsManager.h"
 #include "framework/ButtonsPool.h"
-#include "framework/GameComponents.h"
 #include "framework/GameDefine.h"
-#include "framework/GameStatesManager.h"
 #include "framework/InputManager.h"
 #include "framework/LuaFunctionHelper.h"
-#include "framework/Main.h"
 #include "framework/ResourcesManager.h"
 #include "framework/ScreenControl.h"
 #include "framework/ScriptHostFixture.h"
 #include "framework/SoundController.h"
+#include "framework/startup/GameComponents.h"
+#include "framework/startup/GameStatesManager.h"
+#include "framework/startup/Main.h"
 #include "skills/WiseControl.h"
 
+#include "TianxiaSourcePaths.h"
 #include <filesystem>
 #include <string>
-#include "TianxiaSourcePaths.h"
 
 // A start-up over a content folder of its own: the fixture's pooled-button templates, its first scene and its
 // recorder of state hooks (tests/fixtures/framework/startup/), the real global config, Lua data tables and table

@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/resources/ComponentRegistry.h"
-#include "framework/GameComponents.h"
 #include "framework/UIManager.h"
+#include "framework/startup/GameComponents.h"
 
 #include <string>
 

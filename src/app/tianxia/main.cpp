@@ -3,10 +3,10 @@
 #include "engine/demo/DemoScenes.h"
 #include "engine/render/Presentation.h"
 #include "engine/resources/ComponentRegistry.h"
-#include "framework/DeveloperTools.h"
-#include "framework/GameComponents.h"
 #include "framework/GameDefine.h"
-#include "framework/GameScenes.h"
+#include "framework/startup/GameComponents.h"
+#include "framework/startup/GameScenes.h"
+#include "framework/tools/DeveloperTools.h"
 
 #include <cstdio>
 #include <exception>

@@ -4,11 +4,11 @@
 #include "engine/core/Log.h"
 #include "engine/resources/Instantiate.h"
 #include "engine/resources/Resources.h"
-#include "framework/GameComponents.h"
 #include "engine/resources/Template.h"
+#include "framework/startup/GameComponents.h"
 
-#include <gtest/gtest.h>
 #include "TianxiaSourcePaths.h"
+#include <gtest/gtest.h>
 
 using namespace engine;
 

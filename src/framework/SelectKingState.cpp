@@ -1,6 +1,0 @@
-#include "framework/SelectKingState.h"
-
-void SelectKingState::OnExit()
-{
-    CallHook("OnExit");
-}

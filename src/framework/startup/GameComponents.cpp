@@ -1,0 +1,16 @@
+#include "framework/startup/GameComponents.h"
+
+#include "engine/EngineComponents.h"
+#include "framework/EntityComponents.h"
+#include "framework/PanelComponents.h"
+#include "framework/WidgetComponents.h"
+#include "framework/startup/FrameworkComponents.h"
+
+void RegisterGameComponents(engine::ComponentRegistry& registry)
+{
+    engine::RegisterEngineComponents(registry);
+    RegisterFrameworkComponents(registry);
+    RegisterEntityComponents(registry);
+    RegisterWidgetComponents(registry);
+    RegisterPanelComponents(registry);
+}

@@ -1,0 +1,11 @@
+#include "framework/startup/InternalAffairsState.h"
+
+void InternalAffairsState::OnEnter()
+{
+    CallHook("OnEnter");
+}
+
+void InternalAffairsState::OnExit()
+{
+    CallHook("OnExit");
+}

@@ -1,0 +1,6 @@
+#include "framework/startup/SelectKingState.h"
+
+void SelectKingState::OnExit()
+{
+    CallHook("OnExit");
+}

@@ -1,0 +1,59 @@
+#include "framework/startup/StartupSteps.h"
+
+#include "data/LuaDataManager.h"
+#include "framework/GlobalConfig.h"
+#include "framework/InputManager.h"
+#include "framework/ScreenControl.h"
+#include "framework/SoundController.h"
+#include "framework/startup/GamePublic.h"
+
+#include <stdexcept>
+
+namespace StartupSteps {
+
+void LoadConfigs()
+{
+    LuaDataManager::LoadConfigs();
+}
+
+void InitTimesList() {}
+
+void InitGodList() {}
+
+void GetSetting() {}
+
+void InitTimesYear() {}
+
+void InitHideCitys() {}
+
+void InitScreenControl()
+{
+    if (!GlobalConfig::Data) {
+        throw std::runtime_error("ScreenControl needs the global config");
+    }
+    ScreenControl::Instance().Initialize(static_cast<float>(GlobalConfig::Data->DesignScreenWidth),
+                                         static_cast<float>(GlobalConfig::Data->DesignScreenHeight));
+}
+
+void InitInputManager()
+{
+    InputManager::Instance().Initialize();
+    InputManager::Instance().SetSceneCamera(GamePublic::Instance().SceneCamera());
+}
+
+void UpdateInputManager()
+{
+    InputManager::Instance().Update();
+}
+
+void InitSoundController()
+{
+    SoundController::Instance().Initialize();
+}
+
+void LoadScenario(int index)
+{
+    (void)index;
+}
+
+} // namespace StartupSteps
