@@ -9,37 +9,12 @@
 #include "data/RecordsWorld.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/ui/TextTools.h"
 #include "framework/UtilityText.h"
 
 #include <algorithm>
 
 namespace {
-
-// Split at every separator, empty pieces kept; the empty text is one empty piece.
-std::vector<std::string> Split(const std::string& text, char separator)
-{
-    std::vector<std::string> pieces;
-    size_t start = 0;
-    while (true) {
-        const size_t at = text.find(separator, start);
-        if (at == std::string::npos) {
-            pieces.push_back(text.substr(start));
-            return pieces;
-        }
-        pieces.push_back(text.substr(start, at - start));
-        start = at + 1;
-    }
-}
-
-std::string Trim(const std::string& text)
-{
-    const char* blanks = " \t\r\n";
-    const size_t first = text.find_first_not_of(blanks);
-    if (first == std::string::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
 
 bool IsItem(const std::string& name)
 {
@@ -98,7 +73,7 @@ GeneralInfo::GeneralInfo(const std::string& name) : Name(name)
     // The sheet's loyalty is not read: every general starts a game fairly loyal.
     m_loyal = engine::Random::Range(80, 89);
     Spirit = UtilityText::GetDataInt(r.Spirit);
-    Pos = Split(r.POS, ' ');
+    Pos = engine::TextTools::SplitToStrings(r.POS, ' ');
     Experience = UtilityText::GetDataInt(r.BaseEXP);
     Status = r.Status;
     Weapon = r.Weapon;
@@ -106,9 +81,9 @@ GeneralInfo::GeneralInfo(const std::string& name) : Name(name)
     Thing = r.Thing;
     Description = r.Description.value_or(std::string());
 
-    BattleArray = Split(r.BattleArray, ' ');
+    BattleArray = engine::TextTools::SplitToStrings(r.BattleArray, ' ');
     UseBattleArray = r.UseBattleArray;
-    *Force = Split(r.Force, ' ');
+    *Force = engine::TextTools::SplitToStrings(r.Force, ' ');
     UseForce = r.UseForce;
     CheckBattleData();
     CheckForceData();
@@ -185,14 +160,14 @@ void GeneralInfo::ReadSkills(const std::string& text, bool wise)
     std::vector<int>& levels = wise ? WiseSkillLevel : SkillLevel;
     std::vector<int>& ids = wise ? WiseSkill : Skill;
     if (!text.empty()) {
-        const std::vector<std::string> pieces = Split(text, ',');
+        const std::vector<std::string_view> pieces = engine::TextTools::Split(text, ',');
         for (size_t i = 0; i < pieces.size(); i += 2) {
             if (i + 1 >= pieces.size()) {
                 engine::Log::Info(std::string(wise ? "军师技配置错误:" : "武将技配置错误:") + Name);
                 break;
             }
-            const std::string& level = pieces[i];
-            const std::string id = Trim(pieces[i + 1]);
+            const std::string_view level = pieces[i];
+            const std::string id(engine::TextTools::TrimWhiteSpace(pieces[i + 1]));
             const bool known = wise ? LuaDataManager::Wise && LuaDataManager::Wise->Data() &&
                                           LuaDataManager::Wise->Data()->ContainsKey(id)
                                     : LuaDataManager::Magic && LuaDataManager::Magic->Data() &&

@@ -1,6 +1,7 @@
 #include "data/SheetDocument.h"
 
 #include "engine/core/Log.h"
+#include "engine/ui/TextTools.h"
 
 #include <stdexcept>
 
@@ -40,7 +41,7 @@ std::unique_ptr<SheetDocument> SheetDocument::Parse(const SheetText& sheet)
     }
     auto parsed = std::make_unique<SheetDocument>();
     parsed->m_path = sheet.path;
-    std::string text = sheet_detail::Trim(*sheet.text);
+    std::string text(engine::TextTools::TrimWhiteSpace(*sheet.text));
     pugi::xml_parse_result result =
         parsed->m_document.load_buffer(text.data(), text.size(), kParseOptions, pugi::encoding_utf8);
     std::optional<std::string> fault;

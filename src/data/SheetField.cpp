@@ -1,17 +1,11 @@
 #include "data/SheetField.h"
 
-#include "engine/ui/Utf8.h"
 #include "framework/UtilityText.h"
 
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
 namespace sheet_detail {
-
-std::string Trim(std::string_view text)
-{
-    return std::string(engine::Utf8::TrimWhiteSpace(text));
-}
 
 std::string Upper(std::string_view text)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Vector.h"
+#include "engine/ui/TextTools.h"
 #include "framework/ReflectionField.h"
 
 #include <optional>
@@ -18,8 +19,6 @@ namespace sheet_detail {
 
 template <auto M> using RecordOf = typename reflection_detail::MemberOf<decltype(M)>::Record;
 
-// The text with white space (the Unicode White_Space characters) removed at both ends.
-std::string Trim(std::string_view text);
 // The text in upper case by the en-US rules.
 std::string Upper(std::string_view text);
 engine::Vector3 Point(std::string_view text);
@@ -45,7 +44,7 @@ template <auto M> void ReadUpper(RecordOf<M>& record, const char* value)
 }
 template <auto M> void ReadTrimmed(RecordOf<M>& record, const char* value)
 {
-    record.*M = Trim(OrEmpty(value));
+    record.*M = std::string(engine::TextTools::TrimWhiteSpace(OrEmpty(value)));
 }
 template <auto M> void ReadPoint(RecordOf<M>& record, const char* value)
 {

@@ -1,6 +1,7 @@
 #include "data/XMLDataTable.h"
 
 #include "data/SheetDocument.h"
+#include "engine/ui/TextTools.h"
 #include "framework/ResourcesManager.h"
 
 #include <algorithm>
@@ -31,7 +32,7 @@ std::string PlaceOf(std::string_view text, ptrdiff_t offset)
 
 bool XMLDataTable::ParseDocument(std::string_view text, pugi::xml_document& doc)
 {
-    std::string_view trimmed = NumberText::TrimWhite(text);
+    std::string_view trimmed = engine::TextTools::TrimAscii(text);
     pugi::xml_parse_result parsed =
         doc.load_buffer(trimmed.data(), trimmed.size(), pugi::parse_default, pugi::encoding_utf8);
     if (!parsed) {

@@ -2,6 +2,7 @@
 
 #include "data/SheetDocument.h"
 #include "engine/core/Log.h"
+#include "engine/ui/TextTools.h"
 
 XMLReadMessage::XMLReadMessage(std::string_view path) : XMLReadMessage(SheetText::Load(path)) {}
 
@@ -28,7 +29,7 @@ XMLReadMessage::XMLReadMessage(const SheetText& sheet)
 
 std::shared_ptr<DataMessage> XMLReadMessage::GetInfoByName(std::optional<std::string_view> key) const
 {
-    std::string trimmed = sheet_detail::Trim(key.value_or(std::string_view()));
+    std::string trimmed(engine::TextTools::TrimWhiteSpace(key.value_or(std::string_view())));
     std::shared_ptr<DataMessage> found = m_data ? m_data->Find(trimmed) : nullptr;
     if (!found) {
         engine::Log::Error("对话信息编号不存在! key: " + trimmed);

@@ -1,6 +1,7 @@
 #include "data/XMLReadTimesSystem.h"
 
 #include "data/SheetDocument.h"
+#include "engine/ui/TextTools.h"
 
 std::shared_ptr<DataTimesSystem> XMLReadTimesSystem::GetData(std::string_view path)
 {
@@ -11,7 +12,7 @@ std::shared_ptr<DataTimesSystem> XMLReadTimesSystem::GetData(const SheetText& sh
 {
     auto record = std::make_shared<DataTimesSystem>();
     // A scenario without a header starts with every field none, its year counting as 0.
-    if (!sheet.text || sheet_detail::Trim(*sheet.text).empty()) {
+    if (!sheet.text || engine::TextTools::TrimWhiteSpace(*sheet.text).empty()) {
         return record;
     }
     std::unique_ptr<SheetDocument> document = SheetDocument::Parse(sheet);

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/TextTools.h"
 #include "framework/GlobalConfig.h"
 #include "framework/ResourcesManager.h"
 
@@ -12,31 +13,6 @@
 #include <charconv>
 
 namespace {
-
-constexpr std::string_view kBlank = " \t\r\n\v\f";
-
-std::string_view Trim(std::string_view text)
-{
-    size_t first = text.find_first_not_of(kBlank);
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(kBlank) - first + 1);
-}
-
-std::vector<std::string> Split(const std::string& text)
-{
-    std::vector<std::string> tokens;
-    size_t start = 0;
-    while (true) {
-        size_t comma = text.find(',', start);
-        tokens.emplace_back(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-        if (comma == std::string::npos) {
-            return tokens;
-        }
-        start = comma + 1;
-    }
-}
 
 // The directory as the middle of a sprite path: '/' separated, with a '/' at both ends.
 std::string FolderPart(std::string directory)
@@ -73,7 +49,7 @@ std::optional<int> AnimationComponent::FrameTimeOf(std::string_view trimmed)
     if (!trimmed.starts_with('#')) {
         return std::nullopt;
     }
-    std::string_view rest = Trim(trimmed.substr(1));
+    std::string_view rest = engine::TextTools::TrimAscii(trimmed.substr(1));
     if (rest.starts_with('+')) {
         rest.remove_prefix(1);
         if (rest.starts_with('-')) {
@@ -99,9 +75,9 @@ AnimationComponent* AnimationComponent::Play(const std::string& directory, const
     if (animString.empty()) {
         return nullptr;
     }
-    std::vector<std::string> tokens = Split(animString);
+    std::vector<std::string> tokens = engine::TextTools::SplitToStrings(animString, ',');
     for (const std::string& token : tokens) {
-        std::string_view trimmed = Trim(token);
+        std::string_view trimmed = engine::TextTools::TrimAscii(token);
         if (Classify(trimmed) == TokenClass::FrameTime && !FrameTimeOf(trimmed)) {
             engine::Log::Error("AnimationComponent: the frame time \"" + std::string(trimmed) +
                                "\" is not a number in \"" + animString + "\"");
@@ -131,7 +107,7 @@ AnimationComponent* AnimationComponent::Play(const std::string& directory, const
     std::shared_ptr<engine::Sprite> first;
     bool stored = false;
     for (const std::string& raw : m_arrAnimation) {
-        Token token{Classify(Trim(raw)), std::string(Trim(raw))};
+        Token token{Classify(engine::TextTools::TrimAscii(raw)), std::string(engine::TextTools::TrimAscii(raw))};
         if (token.cls == TokenClass::FrameTime) {
             token.frameTime = *FrameTimeOf(token.trimmed);
         } else if (token.cls == TokenClass::Frame) {

@@ -1,5 +1,7 @@
 #include "framework/NumberText.h"
 
+#include "engine/ui/TextTools.h"
+
 #include <algorithm>
 #include <charconv>
 #include <limits>
@@ -99,26 +101,10 @@ long long DecimalOrder(std::string_view text)
 
 } // namespace
 
-bool IsWhite(char c)
-{
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
-std::string_view TrimWhite(std::string_view text)
-{
-    while (!text.empty() && IsWhite(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && IsWhite(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
 std::optional<int> ParseInt(std::string_view text)
 {
     bool negative = false;
-    std::string_view digits = TakeSign(TrimWhite(text), negative);
+    std::string_view digits = TakeSign(engine::TextTools::TrimAscii(text), negative);
     if (digits.empty() || !IsDigit(digits.front())) {
         return std::nullopt;
     }
@@ -137,7 +123,7 @@ std::optional<int> ParseInt(std::string_view text)
 std::optional<float> ParseFloat(std::string_view text)
 {
     bool negative = false;
-    std::string_view body = TakeSign(TrimWhite(text), negative);
+    std::string_view body = TakeSign(engine::TextTools::TrimAscii(text), negative);
     if (!IsDecimalShape(body)) {
         return std::nullopt;
     }
@@ -153,7 +139,7 @@ std::optional<float> ParseFloat(std::string_view text)
 
 std::optional<bool> ParseBool(std::string_view text)
 {
-    std::string_view t = TrimWhite(text);
+    std::string_view t = engine::TextTools::TrimAscii(text);
     auto equals = [t](std::string_view word) {
         return t.size() == word.size() && std::equal(t.begin(), t.end(), word.begin(), [](char a, char b) {
                    return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;

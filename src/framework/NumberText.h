@@ -7,9 +7,7 @@
 // point, '-' and '+' as signs) whatever the process locale.
 namespace NumberText {
 
-// Tab, line feed, vertical tab, form feed, carriage return and blank.
-bool IsWhite(char c);
-std::string_view TrimWhite(std::string_view text);
+// White space ("white" below) is the C locale's: blank, tab, line feed, vertical tab, form feed, carriage return.
 
 // [white][sign]digits[white]; none when that is not the whole text or the value does not fit.
 std::optional<int> ParseInt(std::string_view text);

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "engine/ui/TextTools.h"
 #include "framework/NumberText.h"
 
 // A public field of a record, as its record's field table lists it: the name, the type's name and an accessor
@@ -34,7 +35,7 @@ template <class V> std::optional<V> Parse(std::string_view text)
     } else if constexpr (std::is_same_v<V, float>) {
         return NumberText::ParseFloat(text);
     } else if constexpr (std::is_arithmetic_v<V>) {
-        std::string_view t = NumberText::TrimWhite(text);
+        std::string_view t = engine::TextTools::TrimAscii(text);
         if (!t.empty() && t.front() == '+') {
             t.remove_prefix(1);
         }

@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/resources/Instantiate.h"
 #include "engine/resources/ResourcePath.h"
+#include "engine/ui/TextTools.h"
 #include "framework/ShpAssets.h"
 #include "framework/ShpReader.h"
 #include "framework/Utility.h"
@@ -38,17 +39,6 @@ std::string FileNameWithoutExtension(std::string_view path)
     return std::string(dot == std::string_view::npos || dot == 0 ? name : name.substr(0, dot));
 }
 
-std::string Trim(std::string_view text)
-{
-    constexpr std::string_view kBlank = " \t\r\n\v\f";
-    size_t first = text.find_first_not_of(kBlank);
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    size_t last = text.find_last_not_of(kBlank);
-    return std::string(text.substr(first, last - first + 1));
-}
-
 std::string TypeName(const engine::LuaType& type)
 {
     return type.cppName;
@@ -71,7 +61,7 @@ std::string ResourcesManager::NormalisePath(std::string_view path)
             single.push_back(slashes[i]);
         }
     }
-    return Trim(single);
+    return std::string(engine::TextTools::TrimAscii(single));
 }
 
 ResourcesManager::PakResource ResourcesManager::LoadFromPak(std::string_view path, const engine::LuaType& type)

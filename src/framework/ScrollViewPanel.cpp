@@ -1,6 +1,6 @@
 #include "framework/ScrollViewPanel.h"
 
-#include "engine/ui/Utf8.h"
+#include "engine/ui/TextTools.h"
 #include "framework/InputManager.h"
 #include "framework/MyTween.h"
 #include "framework/TimerManager.h"
@@ -193,7 +193,7 @@ void ScrollViewPanel::OnButtonSearch(engine::GameObject*)
 
 std::vector<std::string> ScrollViewPanel::Search(const std::vector<std::string>& names, const std::string& text)
 {
-    const std::string_view key = engine::Utf8::TrimWhiteSpace(text);
+    const std::string_view key = engine::TextTools::TrimWhiteSpace(text);
     if (key.empty()) {
         return names;
     }

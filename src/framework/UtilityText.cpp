@@ -1,5 +1,6 @@
 #include "framework/UtilityText.h"
 
+#include "engine/ui/TextTools.h"
 #include "framework/NumberText.h"
 
 #include <memory>
@@ -16,19 +17,6 @@ constexpr size_t kDataIntUnits = 9;
 icu::UnicodeString ToUnicode(std::string_view text)
 {
     return icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
-}
-
-std::vector<std::string_view> Split(std::string_view text, std::string_view separators)
-{
-    std::vector<std::string_view> pieces;
-    size_t start = 0;
-    for (size_t i = 0; i <= text.size(); ++i) {
-        if (i == text.size() || separators.find(text[i]) != std::string_view::npos) {
-            pieces.push_back(text.substr(start, i - start));
-            start = i + 1;
-        }
-    }
-    return pieces;
 }
 
 float ReadNumber(std::string_view piece, const char* function)
@@ -77,7 +65,7 @@ int UtilityText::GetDataInt(std::string_view value)
 
 engine::Vector3 UtilityText::GetPoint(std::string_view pointString)
 {
-    std::vector<std::string_view> pieces = Split(pointString, ", ");
+    std::vector<std::string_view> pieces = engine::TextTools::SplitAtAny(pointString, ", ");
     if (pieces.size() < 2) {
         return {};
     }
@@ -94,7 +82,7 @@ engine::Vector3 UtilityText::StringToVector3(std::string_view rString)
         throw std::runtime_error("Function:StringToVector3, no brackets around \"" + std::string(rString) + "\"");
     }
     std::string inner = GetSubString(rString, 1, units - 2);
-    std::vector<std::string_view> pieces = Split(inner, ",");
+    std::vector<std::string_view> pieces = engine::TextTools::Split(inner, ',');
     if (pieces.size() < 3) {
         throw std::runtime_error("Function:StringToVector3, fewer than three numbers in \"" + std::string(rString) +
                                  "\"");

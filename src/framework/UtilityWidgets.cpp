@@ -5,6 +5,7 @@
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextTools.h"
 #include "engine/ui/Utf8.h"
 #include "framework/ButtonsPool.h"
 #include "framework/InputManager.h"
@@ -15,7 +16,7 @@
 
 std::string UtilityWidgets::AlignText(std::string_view text)
 {
-    const std::u32string trimmed = engine::Utf8::Decode(engine::Utf8::TrimWhiteSpace(text));
+    const std::u32string trimmed = engine::Utf8::Decode(engine::TextTools::TrimWhiteSpace(text));
     if (trimmed.size() == 2) {
         std::string aligned;
         engine::Utf8::Append(aligned, trimmed[0]);

@@ -89,9 +89,14 @@ TEST_F(GeneralInfoBuildTest, SkillPairsAreReadAgainstTheSkillTables)
         bool logged;
     };
     const Case cases[] = {
-        {"3,15,7", {3}, {15}, true},  {"", {1}, {11}, false},
-        {"2,99", {1}, {11}, false},   {"4, 16 ,6,15", {4, 6}, {16, 15}, false},
-        {",15,5,", {1}, {11}, false}, {"1,15,2,99", {1}, {15}, false},
+        {"3,15,7", {3}, {15}, true},
+        {"", {1}, {11}, false},
+        {"2,99", {1}, {11}, false},
+        {"4, 16 ,6,15", {4, 6}, {16, 15}, false},
+        {",15,5,", {1}, {11}, false},
+        {"1,15,2,99", {1}, {15}, false},
+        // A full-width space around an id is as blank as an ASCII one.
+        {"4,\u300016\u3000", {4}, {16}, false},
     };
     int index = 0;
     for (const Case& c : cases) {

@@ -1,5 +1,7 @@
 #include "engine/resources/FieldText.h"
 
+#include "engine/ui/TextTools.h"
+
 #include <array>
 #include <cmath>
 
@@ -7,14 +9,9 @@ namespace engine::FieldText {
 
 namespace {
 
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-
 template <class F> bool ReadFloating(std::string_view text, F& out)
 {
-    std::string_view t = Trim(text);
+    std::string_view t = TextTools::TrimXmlSpace(text);
     if (t.size() > 1 && t.front() == '+' && t[1] != '-') {
         t.remove_prefix(1);
     }
@@ -25,18 +22,16 @@ template <class F> bool ReadFloating(std::string_view text, F& out)
 // Splits "a,b,c" into exactly N floats.
 template <size_t N> bool ReadFloats(std::string_view text, std::array<float, N>& out)
 {
-    size_t count = 0;
-    while (true) {
-        size_t comma = text.find(',');
-        if (count == N || !ReadFloating(text.substr(0, comma), out[count])) {
+    const std::vector<std::string_view> pieces = TextTools::Split(text, ',');
+    if (pieces.size() != N) {
+        return false;
+    }
+    for (size_t i = 0; i < N; ++i) {
+        if (!ReadFloating(pieces[i], out[i])) {
             return false;
         }
-        ++count;
-        if (comma == std::string_view::npos) {
-            return count == N;
-        }
-        text.remove_prefix(comma + 1);
     }
+    return true;
 }
 
 int HexDigit(char c)
@@ -61,17 +56,6 @@ template <class F> std::string FormatFloating(F value)
 }
 
 } // namespace
-
-std::string_view Trim(std::string_view text)
-{
-    while (!text.empty() && IsBlank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && IsBlank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
 
 void Fail(std::string_view expected, std::string_view text)
 {
@@ -98,7 +82,7 @@ double ParseDouble(std::string_view text)
 
 bool ParseBool(std::string_view text)
 {
-    std::string_view t = Trim(text);
+    std::string_view t = TextTools::TrimXmlSpace(text);
     auto is = [t](std::string_view word) {
         if (t.size() != word.size()) {
             return false;
@@ -140,7 +124,7 @@ Vector3 ParseVector3(std::string_view text)
 
 Color ParseColor(std::string_view text)
 {
-    std::string_view t = Trim(text);
+    std::string_view t = TextTools::TrimXmlSpace(text);
     if (!t.empty() && t.front() == '#') {
         t.remove_prefix(1);
         if (t.size() != 6 && t.size() != 8) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Vector.h"
+#include "engine/ui/TextTools.h"
 
 #include <charconv>
 #include <concepts>
@@ -19,19 +20,18 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The text forms of field values, in the "C" conventions whatever the user's locale. Readers allow blanks
+// The text forms of field values, in the "C" conventions whatever the user's locale. Readers allow XML white space
 // around values; writers give the shortest text that reads back to the same value.
 //   integers and enumerations: "-12", "+3"          floats: "1.5", "-2e-3" (finite only)
 //   bools: "true"/"false" in any case, "1"/"0"       vectors: "x,y" and "x,y,z"
 //   colours: "r,g,b" or "r,g,b,a" in 0..1, or "#RRGGBB" / "#RRGGBBAA"
 namespace FieldText {
 
-std::string_view Trim(std::string_view text);
 [[noreturn]] void Fail(std::string_view expected, std::string_view text);
 
 template <std::integral I> I ParseInteger(std::string_view text)
 {
-    std::string_view t = Trim(text);
+    std::string_view t = TextTools::TrimXmlSpace(text);
     if (t.size() > 1 && t.front() == '+' && t[1] != '-') {
         t.remove_prefix(1);
     }

@@ -3,6 +3,7 @@
 #include "engine/core/Transform.h"
 #include "engine/resources/FieldText.h"
 #include "engine/resources/ResourcePath.h"
+#include "engine/ui/TextTools.h"
 
 #include <pugixml.hpp>
 #include <typeindex>
@@ -25,7 +26,7 @@ std::string NameFromFile(const std::string& fileName)
 
 bool IsBlankText(std::string_view text)
 {
-    return FieldText::Trim(text).empty();
+    return TextTools::TrimXmlSpace(text).empty();
 }
 
 // Finds a node by a reference path with the rules the instantiated tree follows (FieldContext::Find).
@@ -116,8 +117,9 @@ private:
     void CheckNotText(pugi::xml_node n, const std::string& objectPath) const
     {
         if ((n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata) && !IsBlankText(n.value())) {
-            throw TemplateError(m_places.At(n.offset_debug()) + ": text \"" + std::string(FieldText::Trim(n.value())) +
-                                "\" in \"" + objectPath + "\"; templates hold elements only");
+            throw TemplateError(m_places.At(n.offset_debug()) + ": text \"" +
+                                std::string(TextTools::TrimXmlSpace(n.value())) + "\" in \"" + objectPath +
+                                "\"; templates hold elements only");
         }
     }
 

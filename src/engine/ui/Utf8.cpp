@@ -1,14 +1,13 @@
 #include "engine/ui/Utf8.h"
 
-#include <algorithm>
-
 namespace engine::Utf8 {
 
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-// The code point at text[i], advancing i past it.
+} // namespace
+
 char32_t Next(std::string_view text, size_t& i)
 {
     auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
@@ -55,8 +54,6 @@ char32_t Next(std::string_view text, size_t& i)
     i += static_cast<size_t>(extra) + 1;
     return cp;
 }
-
-} // namespace
 
 std::u32string Decode(std::string_view text)
 {
@@ -116,21 +113,6 @@ bool IsWhiteSpace(char32_t c)
 {
     return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
            (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
-}
-
-std::string_view TrimWhiteSpace(std::string_view text)
-{
-    size_t start = text.size();
-    size_t end = 0;
-    size_t i = 0;
-    while (i < text.size()) {
-        const size_t at = i;
-        if (!IsWhiteSpace(Next(text, i))) {
-            start = std::min(start, at);
-            end = i;
-        }
-    }
-    return start < end ? text.substr(start, end - start) : std::string_view();
 }
 
 } // namespace engine::Utf8
