@@ -8,6 +8,7 @@
 #include "framework/ClickIsOverUI.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 using engine::GameObject;
 using engine::Input;
@@ -32,10 +33,12 @@ template <class T> void RemoveFirst(std::vector<T>& list, const T& item)
     }
 }
 
-// By index over the live list: a listener added during the walk is called too.
-template <class D, class... A> void CallNativeList(const std::vector<D>& list, A... args)
+// By index over the live list: a listener added during the walk is called too. The walk stops once `alive` reads
+// false, when a listener has destroyed at once the object that the walk tells about.
+template <class Alive, class D, class... A>
+void CallNativeList(const Alive& alive, const std::vector<D>& list, A... args)
 {
-    for (size_t i = 0; i < list.size(); ++i) {
+    for (size_t i = 0; alive && i < list.size(); ++i) {
         D listener = list[i];
         if (listener) {
             listener(args...);
@@ -43,15 +46,17 @@ template <class D, class... A> void CallNativeList(const std::vector<D>& list, A
     }
 }
 
-template <class... A> void CallLuaList(const std::vector<LuaFunction>& list, A... args)
+template <class Alive, class... A> void CallLuaList(const Alive& alive, const std::vector<LuaFunction>& list, A... args)
 {
-    for (size_t i = 0; i < list.size(); ++i) {
+    for (size_t i = 0; alive && i < list.size(); ++i) {
         LuaFunction listener = list[i];
         if (listener) {
             listener.Call({Value(args)...});
         }
     }
 }
+
+constexpr bool kAlways = true;
 
 Vector3 PointerPosition()
 {
@@ -67,31 +72,31 @@ Vector3 ScreenPoint(Vector2 position)
 
 template <class D> void InputManager::SetNative(HandlerMap<D>& map, GameObject* go, D handler)
 {
-    map[go->GetInstanceID()].native = std::move(handler);
+    map[engine::Ref<GameObject>(go)].native = std::move(handler);
 }
 
 template <class D> void InputManager::SetLua(HandlerMap<D>& map, GameObject* go, LuaFunction handler)
 {
-    map[go->GetInstanceID()].lua = std::move(handler);
+    map[engine::Ref<GameObject>(go)].lua = std::move(handler);
 }
 
 template <class D> void InputManager::Remove(HandlerMap<D>& map, GameObject* go)
 {
     if (go != nullptr) {
-        map.erase(go->GetInstanceID());
+        map.erase(engine::Ref<GameObject>(go));
     }
 }
 
-template <class D> const InputManager::Handler<D>* InputManager::Find(const HandlerMap<D>& map, const GameObject* go)
+template <class D> const InputManager::Handler<D>* InputManager::Find(const HandlerMap<D>& map, GameObject* go)
 {
     if (go == nullptr) {
         return nullptr;
     }
-    auto it = map.find(go->GetInstanceID());
-    return it == map.end() ? nullptr : &it->second;
+    auto it = map.find(engine::Ref<GameObject>(go));
+    return it == map.end() || !it->first ? nullptr : &it->second;
 }
 
-template <class D> bool InputManager::Has(const HandlerMap<D>& map, const GameObject* go)
+template <class D> bool InputManager::Has(const HandlerMap<D>& map, GameObject* go)
 {
     const Handler<D>* h = Find(map, go);
     return h != nullptr && (h->native || h->lua);
@@ -103,14 +108,44 @@ template <class D, class... A> void InputManager::Call(const HandlerMap<D>& map,
     if (found == nullptr) {
         return;
     }
-    // Copies: a handler may change the map.
+    // Copies: a handler may change the map. The reference tells whether the native handler destroyed the object
+    // at once, leaving nothing to hand to the Lua one.
     Handler<D> h = *found;
+    const engine::Ref<GameObject> alive(go);
     if (h.native) {
         h.native(go, args...);
     }
-    if (h.lua) {
+    if (h.lua && alive) {
         h.lua.Call({Value(go), Value(args)...});
     }
+}
+
+void InputManager::PruneHandlers()
+{
+    auto gone = [](const auto& entry) { return !entry.first; };
+    std::erase_if(m_dicOnClickDelegate, gone);
+    std::erase_if(m_dicOnPressDelegate, gone);
+    std::erase_if(m_dicOnToggleDelegate, gone);
+    std::erase_if(m_dicOnDragBeginDelegate, gone);
+    std::erase_if(m_dicOnDraggingDelegate, gone);
+    std::erase_if(m_dicOnDragEndDelegate, gone);
+}
+
+size_t InputManager::HandledObjectCount() const
+{
+    std::unordered_set<engine::Ref<GameObject>> objects;
+    auto collect = [&objects](const auto& map) {
+        for (const auto& entry : map) {
+            objects.insert(entry.first);
+        }
+    };
+    collect(m_dicOnClickDelegate);
+    collect(m_dicOnPressDelegate);
+    collect(m_dicOnToggleDelegate);
+    collect(m_dicOnDragBeginDelegate);
+    collect(m_dicOnDraggingDelegate);
+    collect(m_dicOnDragEndDelegate);
+    return objects.size();
 }
 
 void InputManager::Initialize()
@@ -391,20 +426,21 @@ void InputManager::RemoveOnMouseZoomEvent(const LuaFunction& listener)
 
 void InputManager::OnMove(Vector3 delta)
 {
-    CallNativeList(m_listOnMouseMove, delta);
-    CallLuaList(m_listOnMouseMoveLua, delta);
+    CallNativeList(kAlways, m_listOnMouseMove, delta);
+    CallLuaList(kAlways, m_listOnMouseMoveLua, delta);
 }
 
 void InputManager::OnZoom(float delta)
 {
-    CallNativeList(m_listOnMouseZoom, delta);
-    CallLuaList(m_listOnMouseZoomLua, delta);
+    CallNativeList(kAlways, m_listOnMouseZoom, delta);
+    CallLuaList(kAlways, m_listOnMouseZoomLua, delta);
 }
 
-void InputManager::OnHitObject(GameObject* go)
+void InputManager::OnHitObject(const engine::Ref<GameObject>& hit)
 {
-    CallNativeList(m_listOnMouseHitObject, go);
-    CallLuaList(m_listOnMouseHitObjectLua, go);
+    GameObject* go = hit.Get();
+    CallNativeList(hit, m_listOnMouseHitObject, go);
+    CallLuaList(hit, m_listOnMouseHitObjectLua, go);
 }
 
 // ----- the escape stack -----
@@ -470,6 +506,7 @@ void InputManager::ResetInput()
 
 void InputManager::Update()
 {
+    PruneHandlers();
     EscapeHandle();
     if (enable && m_cameraScene.Get() != nullptr) {
         InputHandle();
@@ -569,8 +606,10 @@ void InputManager::InputHandle()
                 DragEnd(dragging);
             }
         } else if (GameObject* hit = GetMouseHit()) {
+            // Taken before the click: a click handler may destroy the object at once.
+            const engine::Ref<GameObject> alive(hit);
             OnClick(hit);
-            OnHitObject(hit);
+            OnHitObject(alive);
         }
         m_objDragging.Reset();
         m_isMouseMove = false;

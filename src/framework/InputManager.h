@@ -18,8 +18,9 @@
 // one runs first. The UI widgets feed their own clicks, presses and toggles into the same per-object handlers, so
 // one registration serves a collider in the scene and a widget alike.
 //
-// Handlers may call back into the manager; exceptions they throw are not caught here and end the step where they
-// occur.
+// Per-object handlers die with their object: a handler whose object is gone is never called, and the frame step
+// drops it. Handlers may call back into the manager, and may destroy their own object or others; exceptions they
+// throw are not caught here and end the step where they occur.
 class InputManager : public Singleton<InputManager>
 {
 public:
@@ -157,6 +158,9 @@ public:
     engine::GameObject* PressedObject() const { return m_objPress.Get(); }
     engine::GameObject* DraggedObject() const { return m_objDragging.Get(); }
     size_t EscapeStackSize() const { return m_listOnEscapeCallback.size(); }
+    // Objects with at least one per-object handler kept, of any kind or form, the gone ones not yet dropped
+    // included.
+    size_t HandledObjectCount() const;
 
 private:
     // One object's handler of one kind, in both forms.
@@ -165,16 +169,20 @@ private:
         D native;
         engine::LuaFunction lua;
     };
-    template <class D> using HandlerMap = std::unordered_map<int, Handler<D>>;
+    // Keyed by a weak reference: an entry outlives its object only until the next frame step.
+    template <class D> using HandlerMap = std::unordered_map<engine::Ref<engine::GameObject>, Handler<D>>;
     using EscapeEntry = std::variant<Callback, engine::LuaFunction>;
 
     template <class D> static void SetNative(HandlerMap<D>& map, engine::GameObject* go, D handler);
     template <class D> static void SetLua(HandlerMap<D>& map, engine::GameObject* go, engine::LuaFunction handler);
     template <class D> static void Remove(HandlerMap<D>& map, engine::GameObject* go);
-    template <class D> static const Handler<D>* Find(const HandlerMap<D>& map, const engine::GameObject* go);
-    template <class D> static bool Has(const HandlerMap<D>& map, const engine::GameObject* go);
-    // The object's handler of that kind, native then Lua, each if present.
+    template <class D> static const Handler<D>* Find(const HandlerMap<D>& map, engine::GameObject* go);
+    template <class D> static bool Has(const HandlerMap<D>& map, engine::GameObject* go);
+    // The object's handler of that kind, native then Lua, each if present; the Lua one not when the native one
+    // destroyed the object at once.
     template <class D, class... A> static void Call(const HandlerMap<D>& map, engine::GameObject* go, A... args);
+    // Drops the handlers of objects that are gone.
+    void PruneHandlers();
 
     void EscapeHandle();
     void InputHandle();
@@ -187,7 +195,8 @@ private:
     engine::Vector3 GetScenePosition() const;
     void OnMove(engine::Vector3 delta);
     void OnZoom(float delta);
-    void OnHitObject(engine::GameObject* go);
+    // Every hit listener, native then Lua, until one destroys the object at once.
+    void OnHitObject(const engine::Ref<engine::GameObject>& hit);
     void DragBegin(engine::GameObject* go);
     void DragEnd(engine::GameObject* go);
     void PressHandlers(engine::GameObject* go, bool state);

@@ -55,6 +55,37 @@ TEST_F(InputManagerLuaTest, TheNativeHandlerRunsBeforeTheLuaOne)
     EXPECT_EQ(Order(), "NLNM");
 }
 
+TEST_F(InputManagerLuaTest, TheLuaHandlersOfADestroyedObjectAreReleased)
+{
+    Run("held = setmetatable({}, {__mode = 'k'}) "
+        "local function keep(f) held[f] = true return f end "
+        "im:AddOnClickEvent(city, keep(function() order = order .. 'c' end)) "
+        "im:AddOnPressEvent(city, keep(function() end)) "
+        "im:AddOnToggleEvent(city, keep(function() end)) "
+        "im:AddOnDragEvent(city, keep(function() end), keep(function() end), keep(function() end)) "
+        "Object.Destroy(city)");
+    app.RunFrames(2);
+    EXPECT_EQ(input().HandledObjectCount(), 0u);
+    Run("collectgarbage('collect') left = 0 for _ in pairs(held) do left = left + 1 end");
+    EXPECT_EQ(Eval("left").AsInt(), 0);
+    driver().Tap(ScreenOf({0, 0}));
+    RunQueued();
+    EXPECT_EQ(Order(), "");
+}
+
+TEST_F(InputManagerLuaTest, TheLuaHandlerIsSkippedWhenTheNativeOneDestroyedTheObjectAtOnce)
+{
+    Run("im:AddOnClickEvent(city, function(go) order = order .. 'L' .. go.name end)");
+    input().AddOnClickEvent(city, [this](GameObject* go) {
+        Mark("N");
+        Object::DestroyImmediate(go);
+    });
+    driver().Tap(ScreenOf({0, 0}));
+    RunQueued();
+    EXPECT_EQ(Order(), "N");
+    EXPECT_EQ(input().HandledObjectCount(), 0u);
+}
+
 TEST_F(InputManagerLuaTest, ACallbackObjectRegistersTheNativeForm)
 {
     Run("im:AddOnClickEvent(city, DelegateFactory.InputManager_OnClickDelegate(function(go) "
