@@ -12,14 +12,13 @@ namespace {
 
 int Combine(lua_State* L, StubResult& out) noexcept
 {
-    LuaState& state = LuaState::From(L);
-    out.base = BeginStub(L);
-    try {
+    return RunCaught(L, out, [L] {
+        LuaState& state = LuaState::From(L);
         Value callback = ReadValue(L, 1);
         const LuaType* type = callback.GetType();
         Value other;
         if (lua_type(L, 2) == LUA_TFUNCTION) {
-            LuaFunction function(LuaRef(state.Life(), ProtectedRef(L, 2)));
+            LuaFunction function = HandleAt<LuaFunction>(L, 2);
             LuaDelegateMaker maker = state.DelegateMaker();
             other = maker != nullptr ? maker(type, function) : Value();
         } else {
@@ -29,11 +28,7 @@ int Combine(lua_State* L, StubResult& out) noexcept
             }
         }
         state.StubResults().push_back(other.IsNil() ? callback : type->combine(callback, other));
-        return 0;
-    } catch (const std::exception& e) {
-        FailStub(L, out, e.what());
-    }
-    return 1;
+    });
 }
 
 } // namespace

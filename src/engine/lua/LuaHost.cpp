@@ -139,9 +139,45 @@ int RaiseNoField(lua_State* L, int key)
     return luaL_error(L, "field or property %s does not exist", lua_tostring(L, text));
 }
 
-// The types whose libraries serve an object: its registered dynamic type, then the type it was pushed as.
-int LookupTypes(const HostBox* box, const LuaType* types[2])
+// Serves a read of the key from the members of type: a method (or other library entry) as it is, a getter called
+// with argument 1. Returns false, pushing nothing, when type has no such member.
+bool ReadMember(lua_State* L, const LuaType* type, int key)
 {
+    switch (FindMember(L, type, key, false)) {
+    case Member::Method:
+        return true;
+    case Member::Getter:
+        lua_pushvalue(L, 1);
+        lua_call(L, 1, 1);
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Serves a write of the value at 3 to the key: a setter is called with argument 1, nil and the value, as
+// __newindex gives them. Returns what was found.
+Member WriteMember(lua_State* L, const LuaType* type, int key)
+{
+    const Member m = FindMember(L, type, key, true);
+    if (m == Member::Setter) {
+        lua_pushvalue(L, 1);
+        lua_pushnil(L);
+        lua_pushvalue(L, 3);
+        lua_call(L, 3, 0);
+    }
+    return m;
+}
+
+// The types whose libraries serve the object at 1: its registered dynamic type, then the type it was pushed as.
+// A finalized object raises.
+int LookupTypes(lua_State* L, const LuaType* types[2])
+{
+    HostBox* box = ToBox(L, 1);
+    if (box == nullptr) {
+        luaL_error(L, "attempt to index a finalized object");
+        __builtin_unreachable();
+    }
     types[0] = box->dynamicType;
     if (box->type != box->dynamicType) {
         types[1] = box->type;
@@ -150,37 +186,38 @@ int LookupTypes(const HostBox* box, const LuaType* types[2])
     return 1;
 }
 
+// Numeric keys go to the object's item accessor when it has one: calls it with the first args arguments and
+// returns true, or returns false leaving the stack as it was.
+bool CallItemAccessor(lua_State* L, const LuaType* const* types, int count, const char* accessor, int args, int results)
+{
+    if (lua_type(L, 2) != LUA_TNUMBER) {
+        return false;
+    }
+    lua_pushstring(L, accessor);
+    const int name = lua_gettop(L);
+    for (int i = 0; i < count; ++i) {
+        if (FindMember(L, types[i], name, false) == Member::Method) {
+            for (int a = 1; a <= args; ++a) {
+                lua_pushvalue(L, a);
+            }
+            lua_call(L, args, results);
+            return true;
+        }
+    }
+    lua_pop(L, 1);
+    return false;
+}
+
 int ObjIndex(lua_State* L)
 {
-    HostBox* box = ToBox(L, 1);
-    if (box == nullptr) {
-        return luaL_error(L, "attempt to index a finalized object");
-    }
     const LuaType* types[2];
-    int count = LookupTypes(box, types);
-    if (lua_type(L, 2) == LUA_TNUMBER) {
-        lua_pushliteral(L, "get_Item");
-        int name = lua_gettop(L);
-        for (int i = 0; i < count; ++i) {
-            if (FindMember(L, types[i], name, false) == Member::Method) {
-                lua_pushvalue(L, 1);
-                lua_pushvalue(L, 2);
-                lua_call(L, 2, 1);
-                return 1;
-            }
-        }
-        lua_pop(L, 1);
+    const int count = LookupTypes(L, types);
+    if (CallItemAccessor(L, types, count, "get_Item", 2, 1)) {
+        return 1;
     }
     for (int i = 0; i < count; ++i) {
-        switch (FindMember(L, types[i], 2, false)) {
-        case Member::Method:
+        if (ReadMember(L, types[i], 2)) {
             return 1;
-        case Member::Getter:
-            lua_pushvalue(L, 1);
-            lua_call(L, 1, 1);
-            return 1;
-        default:
-            break;
         }
     }
     return RaiseUnknownMember(L, 2);
@@ -188,33 +225,14 @@ int ObjIndex(lua_State* L)
 
 int ObjNewIndex(lua_State* L)
 {
-    HostBox* box = ToBox(L, 1);
-    if (box == nullptr) {
-        return luaL_error(L, "attempt to index a finalized object");
-    }
     const LuaType* types[2];
-    int count = LookupTypes(box, types);
-    if (lua_type(L, 2) == LUA_TNUMBER) {
-        lua_pushliteral(L, "set_Item");
-        int name = lua_gettop(L);
-        for (int i = 0; i < count; ++i) {
-            if (FindMember(L, types[i], name, false) == Member::Method) {
-                lua_pushvalue(L, 1);
-                lua_pushvalue(L, 2);
-                lua_pushvalue(L, 3);
-                lua_call(L, 3, 0);
-                return 0;
-            }
-        }
-        lua_pop(L, 1);
+    const int count = LookupTypes(L, types);
+    if (CallItemAccessor(L, types, count, "set_Item", 3, 0)) {
+        return 0;
     }
     for (int i = 0; i < count; ++i) {
-        Member m = FindMember(L, types[i], 2, true);
+        const Member m = WriteMember(L, types[i], 2);
         if (m == Member::Setter) {
-            lua_pushvalue(L, 1);
-            lua_pushnil(L);
-            lua_pushvalue(L, 3);
-            lua_call(L, 3, 0);
             return 0;
         }
         if (m == Member::ReadOnly) {
@@ -329,25 +347,15 @@ const LuaType* UpvalueType(lua_State* L)
 
 int LibIndex(lua_State* L)
 {
-    switch (FindMember(L, UpvalueType(L), 2, false)) {
-    case Member::Method:
+    if (ReadMember(L, UpvalueType(L), 2)) {
         return 1;
-    case Member::Getter:
-        lua_pushvalue(L, 1);
-        lua_call(L, 1, 1);
-        return 1;
-    default:
-        return RaiseUnknownMember(L, 2);
     }
+    return RaiseUnknownMember(L, 2);
 }
 
 int LibNewIndex(lua_State* L)
 {
-    if (FindMember(L, UpvalueType(L), 2, true) == Member::Setter) {
-        lua_pushvalue(L, 1);
-        lua_pushnil(L);
-        lua_pushvalue(L, 3);
-        lua_call(L, 3, 0);
+    if (WriteMember(L, UpvalueType(L), 2) == Member::Setter) {
         return 0;
     }
     return RaiseNoField(L, 2);

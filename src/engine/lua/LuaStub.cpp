@@ -79,7 +79,7 @@ void FailStub(lua_State* L, StubResult& result, const char* message) noexcept
 {
     LuaState& state = LuaState::From(L);
     Truncate(state.StubResults(), result.base);
-    result.podKind = 0;
+    result.plain = PlainResult::None;
     state.SetPendingError(message);
 }
 
@@ -87,10 +87,10 @@ int PushStubResults(lua_State* L, const StubResult& result) noexcept
 {
     std::deque<Value>& results = LuaState::From(L).StubResults();
     int count = 0;
-    if (result.podKind == 1) {
+    if (result.plain == PlainResult::Number) {
         lua_pushnumber(L, result.number);
         ++count;
-    } else if (result.podKind == 2) {
+    } else if (result.plain == PlainResult::Boolean) {
         lua_pushboolean(L, result.boolean);
         ++count;
     }

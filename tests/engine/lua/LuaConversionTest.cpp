@@ -17,6 +17,7 @@ protected:
     LuaConversionTest()
     {
         RegisterConversionProbe(lua.State());
+        LuaRegisterVector2(lua.State());
         LuaRegisterVector3(lua.State());
         LuaRegisterColor(lua.State());
     }
@@ -192,6 +193,46 @@ TEST_F(LuaConversionTest, VectorsAndColoursAreTablesTaggedWithTheirClass)
     EXPECT_EQ(ErrorOf("ConversionProbe.Twice({x = 1, y = 2, z = 3})"),
               "bad argument #1 to 'Twice' (Vector3 expected, got table)");
     EXPECT_EQ(CallWith("function(v) return v.z end", {Value(Vector3(0, 0, 9))}).AsNumber(), 9);
+}
+
+struct WrongValueCase
+{
+    const char* call;
+    const char* error;
+};
+
+TEST_F(LuaConversionTest, EveryParameterKindNamesWhatItExpectsWhenGivenAWrongValue)
+{
+    const WrongValueCase cases[] = {
+        {"ConversionProbe.TakeFunction(5)", "bad argument #1 to 'TakeFunction' (function expected, got number)"},
+        {"ConversionProbe.TakeTable('x')", "bad argument #1 to 'TakeTable' (table expected, got string)"},
+        {"ConversionProbe.Sum(5)", "bad argument #1 to 'Sum' (table expected, got number)"},
+        {"ConversionProbe.Sum(Vector3.New(1, 2, 3))", "bad argument #1 to 'Sum' (table expected, got table)"},
+        {"ConversionProbe.JoinTexts(5)", "invalid arguments to method: ConversionProbe.JoinTexts, pos 1"},
+        {"ConversionProbe.JoinTexts({'a', {}})", "invalid arguments to method: ConversionProbe.JoinTexts, pos 1"},
+        {"ConversionProbe.TypeName(5)", "bad argument #1 to 'TypeName' (Type expected, got number)"},
+        {"ConversionProbe.EngineName(nil)", "bad argument #1 to 'EngineName' (Component expected, got nil)"},
+        {"ConversionProbe.RecordName(nil)", "bad argument #1 to 'RecordName' (ConversionProbe expected, got nil)"},
+        {"ConversionProbe.Dim(Vector3.New(1, 2, 3))", "bad argument #1 to 'Dim' (Color expected, got table)"},
+        {"ConversionProbe.Flat(5)", "bad argument #1 to 'Flat' (Vector2 expected, got number)"},
+    };
+    for (const WrongValueCase& c : cases) {
+        EXPECT_EQ(ErrorOf(c.call), c.error) << c.call;
+    }
+}
+
+TEST_F(LuaConversionTest, ListsVectorsFunctionsTablesAndTypesArriveAsTheirValues)
+{
+    EXPECT_EQ(Eval("ConversionProbe.Sum({1, 2, 3})").AsNumber(), 6);
+    EXPECT_EQ(Eval("ConversionProbe.Sum({})").AsNumber(), 0);
+    EXPECT_EQ(Eval("ConversionProbe.JoinTexts({'a', 1, true})").AsText(), "a;1;True;");
+    // Either vector kind is taken where one is asked for: z is dropped or reads as 0.
+    EXPECT_EQ(Eval("ConversionProbe.Flat(Vector3.New(1, 2, 3))").AsVector2(), Vector2(1, 2));
+    EXPECT_EQ(Eval("ConversionProbe.Twice(Vector2.New(1, 2))").AsVector3(), Vector3(2, 4, 0));
+    EXPECT_TRUE(Eval("ConversionProbe.TakeFunction(print)").AsBool());
+    EXPECT_TRUE(Eval("ConversionProbe.TakeTable({})").AsBool());
+    EXPECT_EQ(Eval("ConversionProbe.TypeName(ConversionProbe.GetClassType())").AsText(), "ConversionProbe");
+    EXPECT_EQ(Eval("ConversionProbe.RecordName(ConversionProbe.New())").AsText(), "probe");
 }
 
 } // namespace

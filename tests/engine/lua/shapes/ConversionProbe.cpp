@@ -39,6 +39,13 @@ const LuaMethodEntry kMethods[] = {
     {"Invoke", LuaMethod<&T::Invoke>},
     {"Throw", LuaMethod<&T::Throw>},
     {"Concat", LuaMethod<&T::Concat>},
+    {"TakeFunction", LuaMethod<&T::TakeFunction>},
+    {"TakeTable", LuaMethod<&T::TakeTable>},
+    {"Sum", LuaMethod<&T::Sum>},
+    {"TypeName", LuaMethod<&T::TypeName>},
+    {"EngineName", LuaMethod<&T::EngineName>},
+    {"RecordName", LuaMethod<&T::RecordName>},
+    {"Flat", LuaMethod<&T::Flat>},
     {"New", LuaNew<LuaCtor<T>>},
     {"GetClassType", LuaGetClassType},
 };

@@ -43,6 +43,20 @@ public:
     static void Throw(const std::string& message) { throw std::runtime_error(message); }
     static std::string Concat(const std::string& a, int b) { return a + std::to_string(b); }
     static std::vector<engine::Callback<>>& Kept();
+    static bool TakeFunction(const engine::LuaFunction& f) { return f.IsValid(); }
+    static bool TakeTable(const engine::LuaTable& t) { return t.IsValid(); }
+    static int Sum(const std::vector<int>& numbers)
+    {
+        int sum = 0;
+        for (int n : numbers) {
+            sum += n;
+        }
+        return sum;
+    }
+    static std::string TypeName(const engine::LuaType* type) { return type->name; }
+    static std::string EngineName(engine::Component& c) { return c.GetName(); }
+    static std::string RecordName(const ConversionProbe& p) { return p.m_name; }
+    static engine::Vector2 Flat(engine::Vector2 v) { return v; }
 
     std::string m_name = "probe";
 };
