@@ -174,6 +174,14 @@ TEST_F(ClassRegistrationTest, ReadOnlyFieldsHaveNoSetter)
     EXPECT_EQ(ErrorOf("r.GetClassType = 3"), "field or property GetClassType does not exist");
 }
 
+TEST_F(ClassRegistrationTest, AnObjectsLookupCalledOnSomethingElseRefusesIt)
+{
+    Run("r = ReadOnlyFields.New() lookup = getmetatable(r)");
+    EXPECT_EQ(ErrorOf("return lookup.__index({}, 'Name')"), "attempt to index a finalized object");
+    EXPECT_EQ(ErrorOf("lookup.__newindex(5, 'Name', 'other')"), "attempt to index a finalized object");
+    EXPECT_EQ(Text("lookup.__index(r, 'Name')"), "fixed");
+}
+
 TEST_F(ClassRegistrationTest, OutParametersComeAfterTheResult)
 {
     auto root = std::make_shared<OutParameters>();
