@@ -30,6 +30,7 @@ void RecordsWorld::Reset()
     CurrentYear = 0;
     TimesYear.reset();
     ListHideCitys.clear();
+    FuBenCompleteGenerals.clear();
     SetCityFlag = nullptr;
     SetArmyFlag = nullptr;
     DestroyArmyCtrl = nullptr;

@@ -22,6 +22,8 @@ struct RecordsWorld
     static inline int CurrentYear = 0;
     static inline std::shared_ptr<XMLDataTimesYear::Dictionary> TimesYear;
     static inline std::vector<std::string> ListHideCitys;
+    // The generals who have won a dungeon; their faces carry the award badge.
+    static inline std::vector<std::string> FuBenCompleteGenerals;
 
     // Redraws of the world map. The map installs them; each does nothing unless the world map is the current
     // game state, so the records alone change during a battle's settlement.
