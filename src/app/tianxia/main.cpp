@@ -73,14 +73,14 @@ int main(int argc, char** argv)
             }
             return *code;
         }
-        GameDefine::ReadLogEnabled(parsed.options.log);
-        engine::Presentation presentation(app);
         std::string start = RegisterScenes(app.Scenes());
         const std::string& scene = parsed.options.scene.empty() ? start : parsed.options.scene;
         if (!app.Scenes().HasScene(scene)) {
             return Refuse(
                 "no scene named " + scene + "; the scenes are: " + engine::JoinNames(app.Scenes().SceneNames()), false);
         }
+        GameDefine::ReadLogEnabled(parsed.options.log);
+        engine::Presentation presentation(app);
         app.Scenes().LoadSceneNow(scene);
         engine::Log::Info("Scene " + scene + " loaded");
         int code = app.Run();
