@@ -45,10 +45,12 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(int width, int height, bool f
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    // Presenting on the display's refresh where the driver offers it; the application's frame cap keeps the
+    // rate where it does not.
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (renderer == nullptr) {
         Log::Warning(std::string("No accelerated renderer (") + SDL_GetError() + "): drawing the window in software");
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC);
     }
     if (renderer == nullptr) {
         error = SDL_GetError();
