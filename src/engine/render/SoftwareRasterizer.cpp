@@ -119,27 +119,81 @@ void PutRun(uint32_t* pixels, const uint32_t* texels, int count, uint32_t tint, 
     }
 }
 
+// Two neighbouring texels of one axis and the second one's share (0..256) for linear filtering.
+struct Tap
+{
+    int first = 0;
+    int second = 0;
+    uint32_t weight = 0;
+};
+
+// a towards b by w / 256, each channel rounded; two channels at a time (w <= 256 keeps every lane in 16 bits).
+inline uint32_t Lerp(uint32_t a, uint32_t b, uint32_t w)
+{
+    if (w == 0 || a == b) {
+        return a;
+    }
+    uint32_t iw = 256 - w;
+    uint32_t even = (((a & 0x00ff00ffu) * iw + (b & 0x00ff00ffu) * w + 0x00800080u) >> 8) & 0x00ff00ffu;
+    uint32_t odd = ((((a >> 8) & 0x00ff00ffu) * iw + ((b >> 8) & 0x00ff00ffu) * w + 0x00800080u) >> 8) & 0x00ff00ffu;
+    return even | (odd << 8);
+}
+
 // Where the quad's texels are and how the screen maps onto them.
 struct Sampling
 {
     const uint32_t* texels = nullptr;
     size_t stride = 0;
+    bool linear = false;
     float u0 = 0, v0 = 0, du = 0, dv = 0;
     float umin = 0, umax = 0, vmin = 0, vmax = 0;
 
-    // The texel the coordinate falls in. Clamped in floats first, so no value out of int range is ever
+    // Nearest: the texel the coordinate falls in. Clamped in floats first, so no value out of int range is ever
     // converted (NaN fails both tests).
     int Column(float s) const { return Nearest(u0 + s * du, umin, umax); }
     int Row(float t) const { return Nearest(v0 + t * dv, vmin, vmax); }
+    // Linear: the texels whose centres lie either side of the coordinate, to 1/256 of a texel; past the outer
+    // texels' centres the edge texel holds.
+    Tap ColumnTap(float s) const { return Linear(u0 + s * du, umin, umax); }
+    Tap RowTap(float t) const { return Linear(v0 + t * dv, vmin, vmax); }
 
     const uint32_t* TexelRow(int row) const { return texels + static_cast<size_t>(row) * stride; }
 
-    uint32_t At(float s, float t) const { return TexelRow(Row(t))[Column(s)]; }
+    uint32_t Filtered(const Tap& column, const Tap& row) const
+    {
+        const uint32_t* lower = TexelRow(row.first);
+        const uint32_t* upper = TexelRow(row.second);
+        uint32_t a = Lerp(lower[column.first], lower[column.second], column.weight);
+        if (row.weight == 0) {
+            return a;
+        }
+        return Lerp(a, Lerp(upper[column.first], upper[column.second], column.weight), row.weight);
+    }
+
+    uint32_t At(float s, float t) const
+    {
+        if (linear) {
+            return Filtered(ColumnTap(s), RowTap(t));
+        }
+        return TexelRow(Row(t))[Column(s)];
+    }
 
     static int Nearest(float c, float lo, float hi)
     {
         c = c > lo ? (c < hi ? c : hi) : lo;
         return static_cast<int>(c);
+    }
+
+    static Tap Linear(float c, float lo, float hi)
+    {
+        c -= 0.5f;
+        c = c > lo ? (c < hi ? c : hi) : lo;
+        int fixed = static_cast<int>(std::floor(c * 256.0f + 0.5f));
+        Tap tap{fixed >> 8, std::min((fixed >> 8) + 1, static_cast<int>(hi)), static_cast<uint32_t>(fixed & 255)};
+        if (tap.second == tap.first) {
+            tap.weight = 0;
+        }
+        return tap;
     }
 };
 
@@ -170,11 +224,22 @@ void DrawUpright(const ScreenPolygon& p, const Sampling& sampling, Span rows, Sp
     const int count = span.last - span.first;
     // The same arithmetic as the general loop, so either path gives the same pixels.
     thread_local std::vector<int> texelColumns;
+    thread_local std::vector<Tap> columnTaps;
     texelColumns.resize(static_cast<size_t>(count));
+    columnTaps.resize(static_cast<size_t>(count));
     const float ra = p.m[0][1] * (static_cast<float>(rows.first) + 0.5f) + p.m[0][2];
+    // Linear filtering at one texel a pixel, texel centres on pixel centres (text), takes single texels.
+    bool exactColumns = true;
     for (int i = 0; i < count; ++i) {
-        texelColumns[static_cast<size_t>(i)] =
-            sampling.Column(p.m[0][0] * (static_cast<float>(span.first + i) + 0.5f) + ra);
+        float s = p.m[0][0] * (static_cast<float>(span.first + i) + 0.5f) + ra;
+        if (sampling.linear) {
+            Tap& tap = columnTaps[static_cast<size_t>(i)];
+            tap = sampling.ColumnTap(s);
+            texelColumns[static_cast<size_t>(i)] = tap.first;
+            exactColumns = exactColumns && tap.weight == 0;
+        } else {
+            texelColumns[static_cast<size_t>(i)] = sampling.Column(s);
+        }
     }
     bool consecutive = true;
     for (int i = 1; i < count && consecutive; ++i) {
@@ -185,7 +250,20 @@ void DrawUpright(const ScreenPolygon& p, const Sampling& sampling, Span rows, Sp
         float cy = static_cast<float>(y) + 0.5f;
         float t = p.m[1][0] * cx0 + (p.m[1][1] * cy + p.m[1][2]);
         uint32_t* row = reinterpret_cast<uint32_t*>(surface.Row(y)) + span.first;
-        const uint32_t* texels = sampling.TexelRow(sampling.Row(t));
+        int texelRow = 0;
+        if (sampling.linear) {
+            Tap rowTap = sampling.RowTap(t);
+            if (!exactColumns || rowTap.weight != 0) {
+                for (int i = 0; i < count; ++i) {
+                    Put(row[i], sampling.Filtered(columnTaps[static_cast<size_t>(i)], rowTap), tint, white, alphaOnly);
+                }
+                continue;
+            }
+            texelRow = rowTap.first;
+        } else {
+            texelRow = sampling.Row(t);
+        }
+        const uint32_t* texels = sampling.TexelRow(texelRow);
         if (consecutive) {
             PutRun(row, texels + texelColumns[0], count, tint, white, alphaOnly);
             continue;
@@ -293,6 +371,7 @@ void SoftwareRasterizer::DrawQuad(const engine::DrawQuad& quad, const ScreenPoly
     Sampling sampling;
     sampling.texels = textured ? reinterpret_cast<const uint32_t*>(tex->GetPixels32().data()) : nullptr;
     sampling.stride = static_cast<size_t>(tw);
+    sampling.linear = textured && tex->GetFilterMode() == FilterMode::Bilinear;
     sampling.u0 = quad.u0;
     sampling.v0 = quad.v0;
     sampling.du = quad.u1 - quad.u0;

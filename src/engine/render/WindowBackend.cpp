@@ -104,6 +104,12 @@ SDL_Texture* WindowBackend::Upload(const Texture& texture)
     if (entry.failed && !sizeChanged) {
         return nullptr;
     }
+    bool linear = texture.GetFilterMode() == FilterMode::Bilinear;
+    if (entry.texture != nullptr && linear != entry.linear) {
+        // The same sampling as the offscreen rasteriser: nearest, or linear where the texture asks for it.
+        SDL_SetTextureScaleMode(entry.texture, linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        entry.linear = linear;
+    }
     if (entry.texture != nullptr && !sizeChanged && entry.version == texture.GetVersion()) {
         return entry.texture;
     }
@@ -123,7 +129,8 @@ SDL_Texture* WindowBackend::Upload(const Texture& texture)
             return nullptr;
         }
         SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeNearest);
+        SDL_SetTextureScaleMode(entry.texture, linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        entry.linear = linear;
     }
     // Our rows start at the bottom; uploaded as they are, texture row v is our row v.
     SDL_UpdateTexture(entry.texture, nullptr, texture.GetRawData().data(), entry.width * 4);

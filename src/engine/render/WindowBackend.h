@@ -51,6 +51,7 @@ private:
         int height = 0;
         int64_t lastFrame = 0;
         bool failed = false;
+        bool linear = false;
     };
 
     WindowBackend(SDL_Window* window, SDL_Renderer* renderer);

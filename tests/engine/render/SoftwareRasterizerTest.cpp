@@ -35,7 +35,7 @@ protected:
     }
 
     // A texture of w x h whose texels all differ, with a transparent column at x = 1.
-    static std::shared_ptr<Texture> Numbered(int w, int h)
+    static std::shared_ptr<Texture> Numbered(int w, int h, FilterMode filter = FilterMode::Point)
     {
         auto t = Texture::Create(w, h, "numbered");
         for (int y = 0; y < h; ++y) {
@@ -44,6 +44,7 @@ protected:
                 t->SetPixel32(x, y, Color32{static_cast<uint8_t>(x * 20), static_cast<uint8_t>(y * 30), 77, a});
             }
         }
+        t->SetFilterMode(filter);
         t->Apply();
         return t;
     }
@@ -186,6 +187,69 @@ TEST_F(SoftwareRasterizerTest, EveryFrameStartsFromBlackOrTheFirstPassesClear)
     empty.height = kHeight;
     SoftwareRasterizer::DrawFrame(empty, surface);
     EXPECT_EQ(surface.GetPixel(40, 30), (Color32{0, 0, 0, 255}));
+}
+
+// A two-texel picture, black then white, stretched to 16 pixels: nearest shows two halves, linear a ramp that
+// holds the edge texels past their centres.
+TEST_F(SoftwareRasterizerTest, LinearFilteringBlendsNeighboursAndPointStaysCrisp)
+{
+    for (FilterMode filter : {FilterMode::Point, FilterMode::Bilinear}) {
+        auto t = Texture::Create(2, 1, "ramp");
+        t->SetPixel32(0, 0, Color32{0, 0, 0, 255});
+        t->SetPixel32(1, 0, Color32{255, 255, 255, 255});
+        t->SetFilterMode(filter);
+        t->Apply();
+        Surface s = Drawn(Frame(), {Quad(t, {0, 0, 0}, {16, 0, 0}, {0, 4, 0})});
+        std::vector<int> row;
+        for (int x = 0; x < 16; ++x) {
+            row.push_back(s.GetPixel(x, 1).r);
+        }
+        if (filter == FilterMode::Point) {
+            EXPECT_EQ(row, (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 0, 255, 255, 255, 255, 255, 255, 255, 255}));
+            continue;
+        }
+        // Texel centres at pixels 4 and 12; between them a step of 1/8 a pixel.
+        EXPECT_EQ(row[0], 0);
+        EXPECT_EQ(row[3], 0);
+        EXPECT_EQ(row[12], 255);
+        EXPECT_EQ(row[15], 255);
+        EXPECT_EQ(row[4], 16);  // pixel 4's centre lies 1/16 of the way from the first texel's centre
+        EXPECT_EQ(row[8], 143); // and pixel 8's 9/16
+        for (int x = 4; x < 12; ++x) {
+            EXPECT_LT(row[x], row[x + 1]) << x;
+        }
+    }
+}
+
+TEST_F(SoftwareRasterizerTest, LinearFilteringAtOneTexelAPixelChangesNothing)
+{
+    auto point = Numbered(6, 5, FilterMode::Point);
+    auto linear = Numbered(6, 5, FilterMode::Bilinear);
+    for (Vector3 origin : {Vector3{8, 4, 0}, Vector3{30, 20, 0}}) {
+        Surface a = Drawn(Frame(), {Quad(point, origin, {6, 0, 0}, {0, 5, 0}, Color32{255, 200, 100, 200})});
+        Surface b = Drawn(Frame(), {Quad(linear, origin, {6, 0, 0}, {0, 5, 0}, Color32{255, 200, 100, 200})});
+        EXPECT_EQ(Differences(a, b), 0);
+    }
+}
+
+// Linear taps never leave the quad's texel rectangle: a sprite cut from an atlas does not bleed its
+// neighbour in.
+TEST_F(SoftwareRasterizerTest, LinearFilteringStaysInsideTheSpritesTexels)
+{
+    auto atlas = Texture::Create(4, 1, "atlas");
+    atlas->SetPixel32(0, 0, Color32{255, 0, 0, 255});
+    atlas->SetPixel32(1, 0, Color32{255, 0, 0, 255});
+    atlas->SetPixel32(2, 0, Color32{0, 0, 255, 255});
+    atlas->SetPixel32(3, 0, Color32{0, 0, 255, 255});
+    atlas->SetFilterMode(FilterMode::Bilinear);
+    atlas->Apply();
+    DrawQuad q = Quad(atlas, {0, 0, 0}, {20, 0, 0}, {0, 4, 0});
+    q.u1 = 2;
+    q.clampX1 = 2;
+    Surface s = Drawn(Frame(), {q});
+    for (int x = 0; x < 20; ++x) {
+        EXPECT_EQ(s.GetPixel(x, 2), (Color32{255, 0, 0, 255})) << x;
+    }
 }
 
 } // namespace
