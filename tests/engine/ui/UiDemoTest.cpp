@@ -218,6 +218,30 @@ TEST_F(UiDemoTest, TheInputFieldTakesText)
     EXPECT_EQ(field->GetText(), "曹");
 }
 
+TEST_F(UiDemoTest, EscapeInTheFocusedFieldEndsTheEditKeepingTheTextAndDoesNotQuit)
+{
+    auto* field = Get<InputField>("NameInput");
+    std::vector<std::string> ended;
+    field->onEndEdit.AddListener([&ended](const std::string& s) { ended.push_back(s); });
+    Driver().TapObject("UI Root/NameInput");
+    Driver().Text("孙权");
+    RunQueued();
+    ASSERT_TRUE(field->IsFocused());
+
+    Driver().PressKey(KeyCode::Escape);
+    RunQueued();
+    EXPECT_FALSE(field->IsFocused());
+    EXPECT_EQ(ended, std::vector<std::string>{"孙权"});
+    EXPECT_EQ(field->GetText(), "孙权");
+    EXPECT_FALSE(app.IsQuitRequested());
+
+    // With no field being edited, Escape is the screen's again.
+    Driver().PressKey(KeyCode::Escape);
+    RunQueued();
+    EXPECT_TRUE(app.IsQuitRequested());
+    EXPECT_EQ(ended.size(), 1U);
+}
+
 TEST_F(UiDemoTest, TappingElsewhereEndsTheEdit)
 {
     auto* field = Get<InputField>("NameInput");
