@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RoundTripCase{"SmallText", [] { return Bytes("刘备 关羽 张飞: the oath in the peach garden"); }},
                     RoundTripCase{"EightMiBOfZeros", [] { return std::vector<uint8_t>(8u << 20, 0); }},
                     RoundTripCase{"EightMiBOfRandomBytes", [] { return RandomBytes(8u << 20, 7); }}),
-    [](const testing::TestParamInfo<RoundTripCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<RoundTripCase>& testCase) { return testCase.param.name; });
 
 TEST_F(LZMAFileTest, EmptyInputGivesHeaderAndCoderClosingBytesOnly)
 {

@@ -61,7 +61,7 @@ TEST_P(RaisingTableTest, LoadingStopsAtTheTableAndLeavesTheRestAsTheyWere)
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, RaisingTableTest, testing::ValuesIn(kRaisingTables),
-                         [](const testing::TestParamInfo<RaisingTableCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<RaisingTableCase>& testCase) { return testCase.param.name; });
 
 TEST_F(LoadConfigsTest, AMissingLuaTableLeavesAnEmptyLoaderAndLoadingGoesOn)
 {

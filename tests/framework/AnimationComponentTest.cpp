@@ -254,17 +254,17 @@ TEST_F(AnimationComponentTest, AScriptWithoutFramesDoesNotStart)
 TEST_F(AnimationComponentTest, APlayingComponentGivenALoopingScriptWithoutFramesStops)
 {
     animation->Play("Test", "a,b", true);
-    int events = 0;
+    int eventCount = 0;
     EXPECT_EQ(animation->Play("Test", "@e,#2", true), animation);
-    animation->SetOnEvent([&](const std::string&) { ++events; });
+    animation->SetOnEvent([&](const std::string&) { ++eventCount; });
     EXPECT_FALSE(animation->isPlaying());
     app.RunFrames(3);
-    EXPECT_EQ(events, 0);
+    EXPECT_EQ(eventCount, 0);
     // Resumed, the walk finds no frame: it stops within its step instead of walking for ever.
     animation->Resume();
     app.RunFrame(0.1);
     EXPECT_FALSE(animation->isPlaying());
-    EXPECT_EQ(events, 1);
+    EXPECT_EQ(eventCount, 1);
 }
 
 TEST_F(AnimationComponentTest, AFrameTimeThatIsNoNumberIsRefusedAtPlayWithOneLine)

@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Triggers, EscapeTriggerTest,
                                                     [](InputDriver& d) {
                                                         d.Pinch({640, 360}, 100, 100, 1);
                                                     }}),
-                         [](const testing::TestParamInfo<EscapeCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<EscapeCase>& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(InputManagerEscapeTest, ASecondFingerActsAsTheBackKeyAndEndsThePressThenTheFingersZoom)
 {

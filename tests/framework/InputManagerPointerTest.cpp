@@ -103,7 +103,7 @@ TEST_P(TapTravelTest, APressClicksOnlyWhileItStaysWithinFivePixels)
 INSTANTIATE_TEST_SUITE_P(Travels, TapTravelTest,
                          testing::Values(TapCase{"Still", {0, 0}, true}, TapCase{"FivePixels", {3, 4}, true},
                                          TapCase{"SixPixels", {0, 6}, false}, TapCase{"FarAway", {40, 30}, false}),
-                         [](const testing::TestParamInfo<TapCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<TapCase>& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(InputManagerPointerTest, APressOnEmptyGroundPansByThePreviousLessTheCurrentPosition)
 {

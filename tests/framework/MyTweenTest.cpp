@@ -66,7 +66,7 @@ TEST_P(MyTweenRateTest, AShortMoveClosesFrameDependentFractionsAndLandsOnTime)
 
 INSTANTIATE_TEST_SUITE_P(Rates, MyTweenRateTest,
                          testing::Values(RateCase{"Sixty", 60, 0.0005f, 0.002f}, RateCase{"Thirty", 30, 0.03f, 0.05f}),
-                         [](const testing::TestParamInfo<RateCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<RateCase>& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(MyTweenTest, ALongMoveRunsAtConstantSpeed)
 {

@@ -52,8 +52,8 @@ TEST_P(ProgressPercentTest, TheWholePercentIsTruncated)
 INSTANTIATE_TEST_SUITE_P(Percents, ProgressPercentTest,
                          testing::Values(PercentCase{0, "0 %"}, PercentCase{0.5f, "50 %"}, PercentCase{1, "100 %"},
                                          PercentCase{0.999f, "99 %"}, PercentCase{0.0999f, "9 %"}),
-                         [](const testing::TestParamInfo<PercentCase>& info) {
-                             return "TenThousandths" + std::to_string(std::lround(info.param.progress * 10000));
+                         [](const testing::TestParamInfo<PercentCase>& testCase) {
+                             return "TenThousandths" + std::to_string(std::lround(testCase.param.progress * 10000));
                          });
 
 TEST_F(ProgressControlTest, TheBarComesBackAfterItWasDestroyed)

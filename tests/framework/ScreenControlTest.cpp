@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, ScreenRatioTest,
                          testing::Values(RatioCase{"FourByThree", 1024, 768, 0.75f, 0.75f},
                                          RatioCase{"TwentyOneByNine", 2520, 1080, 1.3125f, 1},
                                          RatioCase{"SixteenByNine", 1280, 720, 1, 1}),
-                         [](const testing::TestParamInfo<RatioCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<RatioCase>& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(ScreenControlTest, TheRatiosAreOneUntilInitialize)
 {

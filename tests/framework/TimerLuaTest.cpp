@@ -113,9 +113,9 @@ TEST_F(TimerLuaTest, ALuaTimerLetsGoOfItsFunctionWhenItIsRemoved)
 
     timers.Stop(stopped);
     EXPECT_FALSE(StillHeld("stopped"));
-    auto& lua = static_cast<TimerManager::TimerCallLuaFunction&>(*stopped);
-    EXPECT_FALSE(lua.call.IsValid());
-    EXPECT_TRUE(lua.args.empty());
+    auto& luaTimer = static_cast<TimerManager::TimerCallLuaFunction&>(*stopped);
+    EXPECT_FALSE(luaTimer.call.IsValid());
+    EXPECT_TRUE(luaTimer.args.empty());
 
     RunQuarterFrames(1);
     EXPECT_FALSE(StillHeld("fired"));

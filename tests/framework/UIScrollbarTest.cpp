@@ -63,8 +63,8 @@ INSTANTIATE_TEST_SUITE_P(Ranges, ScrollbarSizeTest,
                                          SizeCase{0, 45, 1, 0.1f, 0},
                                          // A maximum of 0 keeps the bar at its start instead of 0 / 0.
                                          SizeCase{0, 0, 1, 1.0f, 0}),
-                         [](const testing::TestParamInfo<SizeCase>& info) {
-                             const SizeCase& c = info.param;
+                         [](const testing::TestParamInfo<SizeCase>& testCase) {
+                             const SizeCase& c = testCase.param;
                              return "Value" + std::to_string(c.current) + "Max" + std::to_string(c.max) + "Step" +
                                     std::to_string(c.step);
                          });
@@ -91,8 +91,8 @@ TEST_P(ScrollbarRoundingTest, TheValueIsTheNearestIntegerWithHalvesToEvenInSingl
 INSTANTIATE_TEST_SUITE_P(Halves, ScrollbarRoundingTest,
                          testing::Values(RoundingCase{0.25f, 2}, RoundingCase{0.35f, 4}, RoundingCase{0.45f, 4},
                                          RoundingCase{0.65f, 6}, RoundingCase{0.31f, 3}, RoundingCase{1.0f, 10}),
-                         [](const testing::TestParamInfo<RoundingCase>& info) {
-                             return "Hundredths" + std::to_string(std::lround(info.param.value * 100));
+                         [](const testing::TestParamInfo<RoundingCase>& testCase) {
+                             return "Hundredths" + std::to_string(std::lround(testCase.param.value * 100));
                          });
 
 TEST_F(UIScrollbarTest, PlusAndMinusStepAndStopAtTheEnds)

@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(Names, AlignTextTest,
                                          AlignCase{"ThreeCjk", "  诸葛亮\t", "诸葛亮"},
                                          AlignCase{"ThreeAscii", "abc", "abc"},
                                          AlignCase{"TwoWithBlankBetween", "a b", "a b"}, AlignCase{"Empty", "   ", ""}),
-                         [](const testing::TestParamInfo<AlignCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<AlignCase>& testCase) { return testCase.param.name; });
 
 // The pools over the game's own button and toggle templates, under "UI Root/Pool".
 class UtilityWidgetsTest : public StartUpTest

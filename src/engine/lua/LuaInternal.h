@@ -112,4 +112,9 @@ private:
     int m_top;
 };
 
+// The engine's own libraries that every state opens, each defined beside its subject.
+void OpenEngineRandom(lua_State* L);
+void RegisterArrayClass(lua_State* L);
+int LoadVectorLibraries(lua_State* L);
+
 } // namespace engine::lua_detail

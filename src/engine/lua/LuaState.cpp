@@ -17,13 +17,6 @@ int luaopen_cjson_safe(lua_State* L);
 
 namespace engine {
 
-namespace lua_detail {
-// Defined beside their subjects.
-void OpenEngineRandom(lua_State* L);
-void RegisterArrayClass(lua_State* L);
-int LoadVectorLibraries(lua_State* L);
-} // namespace lua_detail
-
 using namespace lua_detail;
 
 namespace {

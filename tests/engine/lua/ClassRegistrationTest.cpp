@@ -190,10 +190,10 @@ TEST_F(ClassRegistrationTest, OutParametersComeAfterTheResult)
     root->m_children["x"] = child;
     Run("function probe(p) local found, value = p:TryGetValue('x', nil) return found, value.name end");
     Run("function miss(p) local found, value = p:TryGetValue('y', nil) return found, value end");
-    auto probe = lua.Globals().Get("probe").AsFunction()->Call({Value(root)});
-    ASSERT_EQ(probe.size(), 2u);
-    EXPECT_TRUE(probe[0].AsBool());
-    EXPECT_EQ(probe[1].AsText(), "child");
+    auto found = lua.Globals().Get("probe").AsFunction()->Call({Value(root)});
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_TRUE(found[0].AsBool());
+    EXPECT_EQ(found[1].AsText(), "child");
     auto miss = lua.Globals().Get("miss").AsFunction()->Call({Value(root)});
     ASSERT_EQ(miss.size(), 2u);
     EXPECT_FALSE(miss[0].AsBool());

@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"IndentAfterANewlineIsKept", "天\n  下", 100, {"天", "  下"}},
         Case{"NoWidthBreaksOnlyAtNewlines", "天下大势 分久必合", 0, {"天下大势 分久必合"}},
         Case{"MixedSentence", "话说Three Kingdoms时代，群雄并起。", 80, {"话说Three", "Kingdoms时代，群", "雄并起。"}}),
-    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<Case>& testCase) { return std::string(testCase.param.name); });
 
 TEST(LineBreakerTest, NoLineStartsWithClosingPunctuationOverManyWidths)
 {

@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TrimCase{"InvalidByteCountsAsText", " \xFF ", "\xFF", "\xFF", "\xFF"},
                     // The first two bytes of an ideographic space are no space.
                     TrimCase{"TruncatedSequenceCountsAsText", "a \xE3\x80", "a \xE3\x80", "a \xE3\x80", "a \xE3\x80"}),
-    [](const testing::TestParamInfo<TrimCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<TrimCase>& testCase) { return testCase.param.name; });
 
 struct SplitCase
 {
@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, TextToolsSplitTest,
                                          SplitCase{"BlanksStayInPieces", " 1 , 2 ", {" 1 ", " 2 "}},
                                          // The bytes of a multi-byte character never match an ASCII separator.
                                          SplitCase{"MultiByteText", "张飞,关羽", {"张飞", "关羽"}}),
-                         [](const testing::TestParamInfo<SplitCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<SplitCase>& testCase) { return testCase.param.name; });
 
 TEST(TextToolsSplitAtAnyTest, EverySeparatorByteCutsOnItsOwn)
 {

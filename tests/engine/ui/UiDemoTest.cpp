@@ -365,8 +365,8 @@ TEST_P(UiDemoWindowShapeTest, EveryControlIsInsideTheWindow)
 INSTANTIATE_TEST_SUITE_P(WindowShapes, UiDemoWindowShapeTest,
                          testing::Values(std::pair{960, 720}, std::pair{1024, 768}, std::pair{720, 1280},
                                          std::pair{1280, 720}, std::pair{1680, 720}, std::pair{640, 360}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         [](const auto& testCase) {
+                             return std::to_string(testCase.param.first) + "x" + std::to_string(testCase.param.second);
                          });
 
 } // namespace

@@ -69,7 +69,7 @@ TEST_P(FirstSceneTest, TheScriptsFirstSceneChoosesTheFirstState)
 }
 
 INSTANTIATE_TEST_SUITE_P(Results, FirstSceneTest, testing::ValuesIn(kFirstScenes),
-                         [](const testing::TestParamInfo<FirstSceneCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<FirstSceneCase>& testCase) { return testCase.param.name; });
 
 TEST_F(MainStartUpTest, WithoutAFirstSceneFunctionTheStartMenuIsEntered)
 {
