@@ -44,6 +44,10 @@ std::optional<std::string> PackNameOfFile(std::string_view fileName)
             return std::nullopt;
         }
     }
+    // Only the one spelling the rule gives: the empty stem is no name.
+    if (PackFileName(name) != fileName) {
+        return std::nullopt;
+    }
     return name;
 }
 
