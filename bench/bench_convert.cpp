@@ -7,6 +7,8 @@
 #include "engine/core/Random.h"
 #include "saves/Encryption.h"
 
+#include "TimedLoop.h"
+
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
@@ -87,12 +89,7 @@ double g_megabytes = 0;
 
 template <class Fn> void Measure(benchmark::State& state, const std::string& name, Fn&& fn)
 {
-    double seconds = 0;
-    for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
-        fn();
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
+    double seconds = TimedLoop(state, fn);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * TotalBytes()));
     g_megabytes = static_cast<double>(TotalBytes()) / 1e6;
     g_speeds[name] = static_cast<double>(state.iterations()) * g_megabytes / seconds;
