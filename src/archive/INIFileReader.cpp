@@ -41,7 +41,8 @@ bool INIFileReader::GetKeyAndValue(std::string_view line, std::string& key, std:
     }
     key = engine::TextTools::TrimWhiteSpace(line.substr(0, equals));
     value = engine::TextTools::TrimWhiteSpace(line.substr(equals + 1));
-    if (key.size() == 8 && Kq02ToModHandler::UpperCase(key) == "SEQUENCE") {
+    // Only keys of 8 to 16 bytes can upper-case to the word ("ſ" is two bytes and upper-cases to "S").
+    if (key.size() >= 8 && key.size() <= 16 && Kq02ToModHandler::UpperCase(key) == "SEQUENCE") {
         key = "Sequence";
     }
     return true;
