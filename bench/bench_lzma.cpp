@@ -4,6 +4,8 @@
 #include "archive/MemoryStreams.h"
 #include "engine/core/Random.h"
 
+#include "TimedLoop.h"
+
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
@@ -91,12 +93,7 @@ std::filesystem::path Scratch(const std::string& name)
 
 template <class Fn> void Measure(benchmark::State& state, const std::string& name, Fn&& fn)
 {
-    double seconds = 0;
-    for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
-        fn();
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
+    double seconds = TimedLoop(state, fn);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * InputSize));
     g_figures.megabytesPerSecond[name] =
         static_cast<double>(state.iterations()) * InputSize / (1024.0 * 1024.0) / seconds;

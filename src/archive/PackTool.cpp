@@ -2,6 +2,7 @@
 
 #include "archive/LZMAFile.h"
 #include "archive/MemoryStreams.h"
+#include "archive/ProgressBar.h"
 #include "archive/UPKFolder.h"
 
 #include <filesystem>
@@ -14,51 +15,6 @@ namespace {
 constexpr int Ok = 0;
 constexpr int Failed = 1;
 constexpr int Usage = 2;
-
-// A one-line bar redrawn in place, only when the share shown changes.
-class ProgressBar
-{
-public:
-    ProgressBar(std::ostream& err, bool enabled, std::string label) : m_err(err), m_enabled(enabled), m_label(label) {}
-    ~ProgressBar() { Finish(); }
-
-    Info::ProgressDelegate Delegate()
-    {
-        if (!m_enabled) {
-            return {};
-        }
-        return [this](int64_t total, int64_t done) { Draw(total, done); };
-    }
-
-    void Finish()
-    {
-        if (m_drawn) {
-            m_err << "\n" << std::flush;
-            m_drawn = false;
-        }
-    }
-
-private:
-    void Draw(int64_t total, int64_t done)
-    {
-        constexpr int Width = 40;
-        int percent = total > 0 ? static_cast<int>(std::min<int64_t>(100, done * 100 / total)) : 100;
-        if (percent == m_percent) {
-            return;
-        }
-        m_percent = percent;
-        int filled = percent * Width / 100;
-        m_err << "\r" << m_label << " [" << std::string(static_cast<size_t>(filled), '#')
-              << std::string(static_cast<size_t>(Width - filled), ' ') << "] " << percent << "%" << std::flush;
-        m_drawn = true;
-    }
-
-    std::ostream& m_err;
-    bool m_enabled;
-    std::string m_label;
-    int m_percent = -1;
-    bool m_drawn = false;
-};
 
 int Report(const UPKReport& report, std::ostream& err)
 {
