@@ -4,16 +4,16 @@
 
 namespace kq2toxml {
 
-void MagicHandler::ToXml(const std::string& content, const std::string& outDir)
+void MagicHandler::ToXml(const std::string& text, const std::string& outFolder)
 {
-    this->content = content;
-    Handler(sectionName1, LegacySheet::FileName(outDir, sheetMagic));
-    Handler(sectionName2, LegacySheet::FileName(outDir, sheetWise));
+    this->content = text;
+    Handler(sectionName1, LegacySheet::FileName(outFolder, sheetMagic));
+    Handler(sectionName2, LegacySheet::FileName(outFolder, sheetWise));
 }
 
-void MagicHandler::Handler(const std::string& sectionName, const std::string& saveFileName)
+void MagicHandler::Handler(const std::string& section, const std::string& saveFileName)
 {
-    LegacySheet::StoreRecordSheet(content, sectionName, saveFileName, LegacySheet::HasSequence);
+    LegacySheet::StoreRecordSheet(content, section, saveFileName, LegacySheet::HasSequence);
 }
 
 } // namespace kq2toxml

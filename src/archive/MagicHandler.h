@@ -14,8 +14,8 @@ public:
     std::string sectionName1 = "MAGIC";
     std::string sectionName2 = "WISE";
 
-    void ToXml(const std::string& content, const std::string& outDir);
-    void Handler(const std::string& sectionName, const std::string& saveFileName);
+    void ToXml(const std::string& text, const std::string& outFolder);
+    void Handler(const std::string& section, const std::string& saveFileName);
 };
 
 } // namespace kq2toxml

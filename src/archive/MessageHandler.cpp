@@ -4,15 +4,15 @@
 
 namespace kq2toxml {
 
-void MessageHandler::ToXML(const std::string& content, const std::string& outDir)
+void MessageHandler::ToXML(const std::string& text, const std::string& outFolder)
 {
-    this->content = content;
-    Handler(sectionName, LegacySheet::FileName(outDir, sheetName));
+    this->content = text;
+    Handler(sectionName, LegacySheet::FileName(outFolder, sheetName));
 }
 
-void MessageHandler::Handler(const std::string& sectionName, const std::string& saveFileName)
+void MessageHandler::Handler(const std::string& section, const std::string& saveFileName)
 {
-    LegacySheet::StoreSingleRecordSheet(content, sectionName, saveFileName);
+    LegacySheet::StoreSingleRecordSheet(content, section, saveFileName);
 }
 
 } // namespace kq2toxml

@@ -12,8 +12,8 @@ public:
     std::string sheetName = "Message";
     std::string sectionName = "MESSAGE";
 
-    void ToXML(const std::string& content, const std::string& outDir);
-    void Handler(const std::string& sectionName, const std::string& saveFileName);
+    void ToXML(const std::string& text, const std::string& outFolder);
+    void Handler(const std::string& section, const std::string& saveFileName);
 };
 
 } // namespace kq2toxml

@@ -11,10 +11,10 @@
 
 namespace kq2toxml {
 
-void ThingsHandler::ToXml(const std::string& content, const std::string& outDir)
+void ThingsHandler::ToXml(const std::string& text, const std::string& outFolder)
 {
-    this->content = content;
-    this->outDir = outDir;
+    this->content = text;
+    this->outDir = outFolder;
     ObjectsHandler();
 }
 

@@ -31,7 +31,7 @@ public:
     std::array<std::string, 11> sheetName{"Troop",   "Flags",  "Soldier", "DeadHorse", "ThrownWeapon", "General",
                                           "General", "Weapon", "Horse",   "Scene",     "Magic"};
 
-    void ToXml(const std::string& content, const std::string& outDir);
+    void ToXml(const std::string& text, const std::string& outFolder);
     // Every sheet is stored once, after all records are read, in the order of its first record: the records of a
     // sheet need not stand together. A Sequence that is no whole 32-bit number fails the file before anything of
     // it is stored.

@@ -5,12 +5,12 @@
 
 namespace kq2toxml {
 
-void TimesHandler::ToXml(const std::string& content, const std::string& sourceFile, const std::string& outDir)
+void TimesHandler::ToXml(const std::string& text, const std::string& sourceFile, const std::string& outFolder)
 {
-    this->content = content;
-    SystemHandler(LegacySheet::FileName(outDir, sourceFile + "_" + sheets[0]));
+    this->content = text;
+    SystemHandler(LegacySheet::FileName(outFolder, sourceFile + "_" + sheets[0]));
     for (size_t i = 1; i < sheets.size(); ++i) {
-        std::string fileName = LegacySheet::FileName(outDir, sourceFile + "_" + sheets[i]);
+        std::string fileName = LegacySheet::FileName(outFolder, sourceFile + "_" + sheets[i]);
         if (sheets[i] == "General") {
             GeneralHandler(sectionName[i], fileName);
         } else {
@@ -24,14 +24,14 @@ void TimesHandler::SystemHandler(const std::string& saveFileName)
     LegacySheet::StoreSingleRecordSheet(content, sectionName[0], saveFileName);
 }
 
-void TimesHandler::Handler(const std::string& sectionName, const std::string& saveFileName)
+void TimesHandler::Handler(const std::string& section, const std::string& saveFileName)
 {
-    LegacySheet::StoreRecordSheet(content, sectionName, saveFileName, {});
+    LegacySheet::StoreRecordSheet(content, section, saveFileName, {});
 }
 
-void TimesHandler::GeneralHandler(const std::string& sectionName, const std::string& saveFileName)
+void TimesHandler::GeneralHandler(const std::string& section, const std::string& saveFileName)
 {
-    std::vector<SectionRecord> records = INIFileReader::ReadSection(sectionName, content);
+    std::vector<SectionRecord> records = INIFileReader::ReadSection(section, content);
     std::unique_ptr<pugi::xml_document> sheet = LegacySheet::NewSheet();
     for (size_t i = 1; i < records.size(); ++i) {
         pugi::xml_node element = LegacySheet::AddRecord(LegacySheet::Root(*sheet), records[i]);

@@ -14,11 +14,11 @@ public:
     std::array<std::string, 5> sheets{"System", "King", "City", "Path", "General"};
     std::array<std::string, 5> sectionName{"SYSTEM", "KINGXX", "CITYXX", "PATHXX", "GENERAL"};
 
-    void ToXml(const std::string& content, const std::string& sourceFile, const std::string& outDir);
+    void ToXml(const std::string& text, const std::string& sourceFile, const std::string& outFolder);
     void SystemHandler(const std::string& saveFileName);
-    void Handler(const std::string& sectionName, const std::string& saveFileName);
+    void Handler(const std::string& section, const std::string& saveFileName);
     // Every record but the first; one without "WISESKILL" gets it with the default "1, 11".
-    void GeneralHandler(const std::string& sectionName, const std::string& saveFileName);
+    void GeneralHandler(const std::string& section, const std::string& saveFileName);
 };
 
 } // namespace kq2toxml

@@ -4,12 +4,12 @@
 
 namespace kq2toxml {
 
-void VarnekINIHandler::ToXml(const std::string& content, const std::string& outDir)
+void VarnekINIHandler::ToXml(const std::string& text, const std::string& outFolder)
 {
-    this->content = content;
-    SystemHandler(LegacySheet::FileName(outDir, "Drolm_" + sheetSystem));
-    Handler(sectionName2, LegacySheet::FileName(outDir, sheetTerrain));
-    Handler(sectionName3, LegacySheet::FileName(outDir, sheetItem));
+    this->content = text;
+    SystemHandler(LegacySheet::FileName(outFolder, "Drolm_" + sheetSystem));
+    Handler(sectionName2, LegacySheet::FileName(outFolder, sheetTerrain));
+    Handler(sectionName3, LegacySheet::FileName(outFolder, sheetItem));
 }
 
 void VarnekINIHandler::SystemHandler(const std::string& saveFileName)
@@ -17,9 +17,9 @@ void VarnekINIHandler::SystemHandler(const std::string& saveFileName)
     LegacySheet::StoreSingleRecordSheet(content, sectionName1, saveFileName);
 }
 
-void VarnekINIHandler::Handler(const std::string& sectionName, const std::string& saveFileName)
+void VarnekINIHandler::Handler(const std::string& section, const std::string& saveFileName)
 {
-    LegacySheet::StoreRecordSheet(content, sectionName, saveFileName, LegacySheet::HasSequence);
+    LegacySheet::StoreRecordSheet(content, section, saveFileName, LegacySheet::HasSequence);
 }
 
 } // namespace kq2toxml

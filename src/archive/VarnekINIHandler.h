@@ -16,9 +16,9 @@ public:
     std::string sectionName2 = "TERRAIN";
     std::string sectionName3 = "ITEM";
 
-    void ToXml(const std::string& content, const std::string& outDir);
+    void ToXml(const std::string& text, const std::string& outFolder);
     void SystemHandler(const std::string& saveFileName);
-    void Handler(const std::string& sectionName, const std::string& saveFileName);
+    void Handler(const std::string& section, const std::string& saveFileName);
 };
 
 } // namespace kq2toxml
