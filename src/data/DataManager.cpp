@@ -132,10 +132,11 @@ std::vector<std::string> DataManager::GetForceList()
 
 std::string DataManager::GetItemWithType(std::string_view type, bool onlyOne)
 {
-    if (!LuaDataManager::Item) {
+    std::vector<std::string> group;
+    if (!LuaDataManager::Item || !LuaDataManager::Item->Data()) {
+        engine::Log::Error("GetItemWithType: Item is not loaded");
         return {};
     }
-    std::vector<std::string> group;
     for (const std::string& name : LuaDataManager::Item->GetItemList()) {
         std::shared_ptr<DataItem> item = LuaDataManager::Item->Data()->Find(name);
         if (item->TYPE == type && (item->Attrib == "ONLYONE") == onlyOne) {
@@ -143,6 +144,9 @@ std::string DataManager::GetItemWithType(std::string_view type, bool onlyOne)
         }
     }
     if (group.empty()) {
+        // Callers go on without an item rather than draw from nothing.
+        engine::Log::Error("GetItemWithType: Item has no " + std::string(onlyOne ? "ONLYONE " : "ordinary ") +
+                           std::string(type));
         return {};
     }
     return group[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(group.size())))];

@@ -7,6 +7,7 @@
 #include "data/KingInfo.h"
 #include "data/LuaDataManager.h"
 #include "data/RecordsWorld.h"
+#include "data/ScenarioLog.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/ui/TextTools.h"
@@ -28,10 +29,11 @@ bool IsLuaKey(const std::shared_ptr<LuaDataLoader>& table, const std::string& na
 
 // Replaces a used entry and every listed entry that the table lacks by a random key of it; with no keys at all
 // nothing can be drawn and the values stay.
-void RepairAgainst(const std::shared_ptr<LuaDataLoader>& table, const std::vector<std::string>& keys, std::string& used,
-                   std::vector<std::string>& listed)
+void RepairAgainst(const std::shared_ptr<LuaDataLoader>& table, const char* tableName,
+                   const std::vector<std::string>& keys, std::string& used, std::vector<std::string>& listed)
 {
     if (keys.empty()) {
+        engine::Log::Error(std::string(tableName) + " is empty: no replacement for " + used);
         return;
     }
     auto draw = [&keys] { return keys[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(keys.size())))]; };
@@ -71,7 +73,7 @@ GeneralInfo::GeneralInfo(const std::string& name) : Name(name)
     BaseHP = UtilityText::GetDataInt(r.BaseHP);
     BaseMP = UtilityText::GetDataInt(r.BaseMP);
     // The sheet's loyalty is not read: every general starts a game fairly loyal.
-    m_loyal = engine::Random::Range(80, 89);
+    m_loyal = engine::Random::Range(80, 90);
     Spirit = UtilityText::GetDataInt(r.Spirit);
     Pos = engine::TextTools::SplitToStrings(r.POS, ' ');
     Experience = UtilityText::GetDataInt(r.BaseEXP);
@@ -93,7 +95,7 @@ GeneralInfo::GeneralInfo(const std::string& name) : Name(name)
     Constancy = UtilityText::GetDataInt(r.CONSTANCY);
     Type = UtilityText::GetDataInt(r.TYPE);
     if (Type == 0 || Type >= 100) {
-        Type = engine::Random::Range(1, 4);
+        Type = engine::Random::Range(1, 5);
     }
 
     ReadSkills(r.SKILL, false);
@@ -122,6 +124,12 @@ GeneralInfo::GeneralInfo(const std::string& name) : Name(name)
         }
     }
 
+    // A named item the item table lacks is a fault of the sheet; an empty one only asks for a random item.
+    for (auto [field, item] : {std::pair{"Weapon", &Weapon}, std::pair{"Horse", &Horse}, std::pair{"Thing", &Thing}}) {
+        if (row && !item->empty() && !IsItem(*item)) {
+            ScenarioLog::Missing("General", Name, field, *item);
+        }
+    }
     if (!IsItem(Weapon)) {
         Weapon = DataManager::GetItemWithType("JEWEL_WEAPON", false);
     }
@@ -175,6 +183,8 @@ void GeneralInfo::ReadSkills(const std::string& text, bool wise)
             if (!level.empty() && !pieces[i + 1].empty() && known) {
                 levels.push_back(UtilityText::GetDataInt(level));
                 ids.push_back(UtilityText::GetDataInt(id));
+            } else if (!id.empty() && !known) {
+                ScenarioLog::Missing("General", Name, wise ? "WISESKILL" : "SKILL", id);
             }
         }
     }
@@ -334,12 +344,12 @@ void GeneralInfo::SetTired(int value)
 
 void GeneralInfo::CheckBattleData()
 {
-    RepairAgainst(LuaDataManager::Battle, DataManager::GetBattleList(), UseBattleArray, BattleArray);
+    RepairAgainst(LuaDataManager::Battle, "DataBattle", DataManager::GetBattleList(), UseBattleArray, BattleArray);
 }
 
 void GeneralInfo::CheckForceData()
 {
-    RepairAgainst(LuaDataManager::Force, DataManager::GetForceList(), UseForce, *Force);
+    RepairAgainst(LuaDataManager::Force, "DataForce", DataManager::GetForceList(), UseForce, *Force);
 }
 
 void GeneralInfo::Clone(const std::string& srcGeneralName)
@@ -362,8 +372,8 @@ void GeneralInfo::Clone(const std::string& srcGeneralName)
     Title.clear();
 
     // A copy of a legendary value is an ordinary strong one.
-    Strength = s.Strength > 100 ? engine::Random::Range(80, 109) : s.Strength;
-    Intellect = s.Intellect > 100 ? engine::Random::Range(80, 109) : s.Intellect;
+    Strength = s.Strength > 100 ? engine::Random::Range(80, 110) : s.Strength;
+    Intellect = s.Intellect > 100 ? engine::Random::Range(80, 110) : s.Intellect;
     Experience = s.Experience;
     Level = s.Level;
 
@@ -379,7 +389,7 @@ void GeneralInfo::Clone(const std::string& srcGeneralName)
 
     Weapon = DataManager::GetItemWithType("JEWEL_WEAPON", false);
     Horse = DataManager::GetItemWithType("JEWEL_HORSE", false);
-    Thing = engine::Random::Range(0, 99) < 50 ? std::string() : DataManager::GetItemWithType("JEWEL_THING", false);
+    Thing = engine::Random::Range(0, 100) < 50 ? std::string() : DataManager::GetItemWithType("JEWEL_THING", false);
 
     Force = s.Force;
     UseForce = s.UseForce;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+struct DataItem;
+
 // The record of one general of the current game: whom he serves, where he is, whether he is a captive, his values,
 // troops, skills, items, title and condition. Kings, cities and captors are named; the membership setters keep
 // the Generals lists of KingInfo and CityInfo in step for generals on the map ("登"). Every value Lua may set goes
@@ -142,11 +144,29 @@ public:
     // Levels, growth and items.
     int GetLevelExperience(int lv) const;
     int GetLevel(int exp) const;
+    // Raises the level to lv (within 0..150) with its growth and sets the experience to its threshold; never
+    // lowers it.
+    void SetLevel(int lv);
+    // Raises the level by that many steps with growth; a negative count raises nothing.
     void AddLevelUp(int level);
+    // One award of experience: 50 below level 5, a quarter of the step to the next level from there.
+    void AddExperience();
+    // Raises the level while the experience reaches the next threshold; at the top level the experience stays
+    // at 999999.
+    void CheckIsLevelUp();
+    // The general skills his level allows, in list order.
+    std::vector<int> GetSkills() const;
     // One growth step of a value: `add` tenths, the fraction carried in `levelUpInfo`, at most add * 148 in all.
     int OnDataLevelUp(int add, int baseInfo, int& levelUpInfo) const;
     void GetLevelUpSoldierNum();
     void AddGeneralThingProperty(const std::string& itemName);
+    // Takes an item's lasting values and its use bonus off again; what it restored (HP, MP, morale, loyalty,
+    // tiredness) stays.
+    void RemoveGeneralThingProperty(const std::string& itemName);
+    // Counts one use of the item (at most 100); every tenth use gives a point by `type` (1 strength, 2 HP and
+    // MP, 3 intellect) and answers true.
+    bool AddUseTime(const std::string& itemName, int type);
+    int GetUseTime(const std::string& itemName) const;
 
 private:
     // Takes him out of the city, army or prison where he is, as a change of sides does.
@@ -154,4 +174,6 @@ private:
     // A king changing sides: his faction passes to a successor or, when he is its only general, dissolves.
     void HandOverFaction();
     void ReadSkills(const std::string& text, bool wise);
+    // The item's use bonus by its type, added (sign 1) or taken off (sign -1).
+    void AddUseBonus(const DataItem& item, int sign);
 };

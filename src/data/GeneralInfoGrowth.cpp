@@ -23,6 +23,20 @@ int DefaultGrowth(int value)
     return value <= 109 ? 25 : 30;
 }
 
+int value(const std::string& text)
+{
+    return UtilityText::GetDataInt(text);
+}
+
+// The item of the name; null for an empty name or one the item table lacks.
+std::shared_ptr<DataItem> FindItem(const std::string& itemName)
+{
+    if (itemName.empty() || !LuaDataManager::Item || !LuaDataManager::Item->Data()) {
+        return nullptr;
+    }
+    return LuaDataManager::Item->Data()->Find(itemName);
+}
+
 } // namespace
 
 int GeneralInfo::GetLevelExperience(int lv) const
@@ -57,11 +71,54 @@ int GeneralInfo::OnDataLevelUp(int add, int baseInfo, int& levelUpInfo) const
     return baseInfo + (old + add) / 10 - old / 10;
 }
 
+void GeneralInfo::SetLevel(int lv)
+{
+    lv = std::clamp(lv, 0, m_maxLevel);
+    if (lv <= Level) {
+        return;
+    }
+    AddLevelUp(lv - Level);
+    Experience = GetLevelExperience(Level);
+}
+
+void GeneralInfo::AddExperience()
+{
+    if (Level < 5) {
+        Experience += 50;
+    } else {
+        Experience += (GetLevelExperience(Level + 1) - GetLevelExperience(Level)) / 4;
+    }
+    CheckIsLevelUp();
+}
+
+void GeneralInfo::CheckIsLevelUp()
+{
+    while (Experience >= GetLevelExperience(Level + 1) && Level < m_maxLevel) {
+        AddLevelUp(1);
+    }
+    if (Level >= m_maxLevel) {
+        Experience = 999999;
+    }
+}
+
+std::vector<int> GeneralInfo::GetSkills() const
+{
+    std::vector<int> skills;
+    for (size_t i = 0; i < Skill.size() && i < SkillLevel.size(); ++i) {
+        if (SkillLevel[i] <= Level) {
+            skills.push_back(Skill[i]);
+        }
+    }
+    return skills;
+}
+
 void GeneralInfo::AddLevelUp(int level)
 {
+    // Scripts may pass any count; a negative one would lower the level without taking its growth back.
+    level = std::max(level, 0);
     Level = std::min(Level + level, m_maxLevel);
     std::shared_ptr<XMLDataGeneralLevelUp> row;
-    if (LuaDataManager::GeneralLevelUp) {
+    if (LuaDataManager::GeneralLevelUp && level > 0) {
         auto it = LuaDataManager::GeneralLevelUp->find(Name);
         if (it != LuaDataManager::GeneralLevelUp->end()) {
             row = it->second;
@@ -119,14 +176,10 @@ void GeneralInfo::GetLevelUpSoldierNum()
 
 void GeneralInfo::AddGeneralThingProperty(const std::string& itemName)
 {
-    if (itemName.empty() || !LuaDataManager::Item || !LuaDataManager::Item->Data()) {
-        return;
-    }
-    std::shared_ptr<DataItem> item = LuaDataManager::Item->Data()->Find(itemName);
+    std::shared_ptr<DataItem> item = FindItem(itemName);
     if (!item) {
         return;
     }
-    auto value = [](const std::string& text) { return UtilityText::GetDataInt(text); };
     Strength += value(item->STR);
     Intellect += value(item->INT);
     BaseHP += value(item->MaxHP);
@@ -146,18 +199,71 @@ void GeneralInfo::AddGeneralThingProperty(const std::string& itemName)
     m_morale = item->Spirit.empty() ? std::min(m_morale, 100) : std::clamp(m_morale + value(item->Spirit), 0, 100);
     m_loyal = item->Loyal.empty() ? std::min(m_loyal, 100) : std::clamp(m_loyal + value(item->Loyal), 0, 100);
     m_tired = item->Tire.empty() ? std::max(m_tired, 0) : std::clamp(m_tired - value(item->Tire), 0, 100);
-    auto used = UseTime.find(itemName);
+    AddUseBonus(*item, 1);
+}
+
+void GeneralInfo::RemoveGeneralThingProperty(const std::string& itemName)
+{
+    std::shared_ptr<DataItem> item = FindItem(itemName);
+    if (!item) {
+        return;
+    }
+    Strength = std::max(Strength - value(item->STR), 0);
+    Intellect = std::max(Intellect - value(item->INT), 0);
+    BaseHP = std::max(BaseHP - value(item->MaxHP), 0);
+    m_curHP = std::min(m_curHP, BaseHP);
+    BaseMP = std::max(BaseMP - value(item->MaxMP), 0);
+    m_curMP = std::min(m_curMP, BaseMP);
+    AddUseBonus(*item, -1);
+}
+
+void GeneralInfo::AddUseBonus(const DataItem& item, int sign)
+{
+    auto used = UseTime.find(item.Name);
     if (used == UseTime.end()) {
         return;
     }
     // A factor of 0 or less (only a damaged save gives one) grants nothing rather than dividing by it.
-    const int bonus = m_itemUseTimeFactor > 0 ? used->second / m_itemUseTimeFactor : 0;
-    if (item->TYPE == "JEWEL_WEAPON") {
+    const int bonus = sign * (m_itemUseTimeFactor > 0 ? used->second / m_itemUseTimeFactor : 0);
+    if (item.TYPE == "JEWEL_WEAPON") {
         Strength += bonus;
-    } else if (item->TYPE == "JEWEL_HORSE") {
+    } else if (item.TYPE == "JEWEL_HORSE") {
         BaseHP += bonus;
         BaseMP += bonus;
-    } else if (item->TYPE == "JEWEL_THING") {
+    } else if (item.TYPE == "JEWEL_THING") {
         Intellect += bonus;
     }
+}
+
+bool GeneralInfo::AddUseTime(const std::string& itemName, int type)
+{
+    int& count = UseTime[itemName];
+    if (count >= 100) {
+        return false;
+    }
+    ++count;
+    if (m_itemUseTimeFactor <= 0 || count % m_itemUseTimeFactor != 0) {
+        return false;
+    }
+    switch (type) {
+    case 1:
+        ++Strength;
+        break;
+    case 2:
+        ++BaseHP;
+        ++BaseMP;
+        break;
+    case 3:
+        ++Intellect;
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+int GeneralInfo::GetUseTime(const std::string& itemName) const
+{
+    auto it = UseTime.find(itemName);
+    return it == UseTime.end() ? 0 : it->second;
 }

@@ -133,6 +133,9 @@ std::vector<std::string> KingInfo::GetSortObjects() const
     auto keyOf = [](const std::string& name) {
         std::shared_ptr<DataItem> item =
             LuaDataManager::Item && LuaDataManager::Item->Data() ? LuaDataManager::Item->Data()->Find(name) : nullptr;
+        if (!item) {
+            engine::Log::Error("GetSortObjects: Item has no " + name);
+        }
         return item ? GetItemSort(*item) : 0;
     };
     std::vector<std::pair<int, std::string>> sorted;

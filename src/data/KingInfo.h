@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/InsertionOrderedMap.h"
+
 #include <map>
 #include <string>
 #include <vector>
@@ -37,7 +39,8 @@ public:
     std::vector<std::string> Citys;
     // Serving generals who are not captives, the king himself at index 0; kept by the general's setters.
     std::vector<std::string> Generals;
-    std::map<std::string, int> ObjectsDic;
+    // Item counts in the order the items were first stored.
+    InsertionOrderedMap<std::string, int> ObjectsDic;
 
     // His captives, in the store's order. A captive of his held in another king's city is handed to that king
     // (with an error log) and not listed.

@@ -5,6 +5,7 @@
 #include "data/DataLanguage_CS.h"
 #include "data/DataResourcePath.h"
 #include "data/LuaDataNameConfigs.h"
+#include "data/XMLReadTimesSystem.h"
 #include "data/XMLReadVarnekSystem.h"
 
 #include <type_traits>
@@ -64,6 +65,16 @@ void LuaDataManager::LoadConfigs()
     GeneralFaceAnim = XMLDataGeneralFaceAnim::LoadConfig(extend + "GeneralFaceAnim");
     AideGroup = XMLDataAideGroup::LoadConfig(extend + "AideGroup");
     Fuben = XMLDataFuben::LoadConfig(extend + "Fuben");
+}
+
+void LuaDataManager::LoadTimesTables(int index)
+{
+    const std::string times = "Config/kq02/Times" + std::to_string(index);
+    TimesSystem = XMLReadTimesSystem::GetData(times + "_System");
+    King = std::make_shared<XMLReadKing>(times + "_King");
+    City = std::make_shared<XMLReadCity>(times + "_City");
+    General = std::make_shared<XMLReadGeneral>(times + "_General", ForceKeys());
+    Path = std::make_shared<XMLReadPath>(times + "_Path");
 }
 
 std::vector<std::string> LuaDataManager::ForceKeys()

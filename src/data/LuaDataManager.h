@@ -120,6 +120,10 @@ struct LuaDataManager
     // they held, and the error goes to the start-up. Orderly failures (a missing Lua table, a missing extended table,
     // bad XML) are the readers' own and loading goes on.
     static void LoadConfigs();
+    // The five tables of scenario `index` (from 1): "Config/kq02/Times<index>" with "_System", "_King", "_City",
+    // "_General" and "_Path", each into its member, in that order. The generals' troop kinds are checked against
+    // the troop-type table, so it is loaded first.
+    static void LoadTimesTables(int index);
 
     // The keys of the troop-type table in its order, for the scenario's general reader; none while it is not loaded.
     static std::vector<std::string> ForceKeys();

@@ -28,6 +28,7 @@ void RecordsWorld::Reset()
     Store.reset();
     ListGod.clear();
     CurrentYear = 0;
+    CurrentKing.clear();
     TimesYear.reset();
     ListHideCitys.clear();
     SetCityFlag = nullptr;

@@ -20,6 +20,8 @@ struct RecordsWorld
     static inline std::shared_ptr<DataManager> Store;
     static inline std::vector<std::string> ListGod;
     static inline int CurrentYear = 0;
+    // The player's king.
+    static inline std::string CurrentKing;
     static inline std::shared_ptr<XMLDataTimesYear::Dictionary> TimesYear;
     static inline std::vector<std::string> ListHideCitys;
 
@@ -34,6 +36,6 @@ struct RecordsWorld
     // The bandit king's name; empty before the global config is loaded.
     static std::string Thief();
     static bool IsGodKing(std::string_view kingName);
-    // Back to nothing: no store, no gods, year 0, no eras, no hidden cities, no redraws.
+    // Back to nothing: no store, no gods, year 0, no current king, no eras, no hidden cities, no redraws.
     static void Reset();
 };

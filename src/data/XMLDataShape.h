@@ -1,6 +1,7 @@
 #pragma once
 
-#include <map>
+#include "data/InsertionOrderedMap.h"
+
 #include <memory>
 #include <optional>
 #include <span>
@@ -12,8 +13,8 @@ namespace pugi {
 class xml_node;
 }
 
-// A dictionary of one extended table: its records by their key field.
-template <class K, class T> using XMLDataDictionary = std::map<K, std::shared_ptr<T>>;
+// A dictionary of one extended table: its records by their key field, walked in the file's order of rows.
+template <class K, class T> using XMLDataDictionary = InsertionOrderedMap<K, std::shared_ptr<T>>;
 
 // Raised by an item of a repeated integer element that is no integer. Such a file is unusable as a whole, so
 // the error leaves the table's reader and ends the loading of every later table.

@@ -33,19 +33,32 @@ std::string PlaceOf(std::string_view text, ptrdiff_t offset)
 bool XMLDataTable::ParseDocument(std::string_view text, pugi::xml_document& doc)
 {
     std::string_view trimmed = engine::TextTools::TrimAscii(text);
-    pugi::xml_parse_result parsed =
-        doc.load_buffer(trimmed.data(), trimmed.size(), pugi::parse_default, pugi::encoding_utf8);
+    // As a fragment, so that text outside the root element is kept and found rather than dropped.
+    pugi::xml_parse_result parsed = doc.load_buffer(trimmed.data(), trimmed.size(),
+                                                    pugi::parse_default | pugi::parse_fragment, pugi::encoding_utf8);
     if (!parsed) {
         engine::Log::Error(std::string(parsed.description()) + "." + PlaceOf(trimmed, parsed.offset));
         return false;
     }
     int roots = 0;
     for (pugi::xml_node node : doc.children()) {
+        if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) {
+            // The place of the text itself, past the white space that leads it.
+            const std::string_view value = node.value();
+            const size_t lead = std::min(value.find_first_not_of(" \t\r\n"), value.size());
+            engine::Log::Error("Data at the root level is invalid." +
+                               PlaceOf(trimmed, node.offset_debug() + static_cast<ptrdiff_t>(lead)));
+            return false;
+        }
         if (node.type() == pugi::node_element && ++roots == 2) {
             // offset_debug points at the name, one past the "<".
             engine::Log::Error("There are multiple root elements." + PlaceOf(trimmed, node.offset_debug() - 1));
             return false;
         }
+    }
+    if (roots == 0) {
+        engine::Log::Error("No document element found." + PlaceOf(trimmed, 0));
+        return false;
     }
     return true;
 }

@@ -60,7 +60,7 @@ struct XMLDataTable
     // The text of a resource, "kqmq2/" first.
     static std::optional<std::string> LoadText(const std::string& path);
     // Parses the trimmed text into doc; false after logging the parser's message. A document must have exactly
-    // one root element.
+    // one root element and no text beside it.
     static bool ParseDocument(std::string_view text, pugi::xml_document& doc);
     // The items of the row's children named `name`; none when there is no such child.
     static std::optional<std::vector<std::string>> ChildTexts(const pugi::xml_node& row, const char* name);

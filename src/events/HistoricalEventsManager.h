@@ -15,6 +15,11 @@ public:
 
     const std::vector<std::string>& EventBackgrounds() const { return m_listEventBG; }
 
+    // Generals whom pending events will bring onto the map; they do not come of age or show up in searches
+    // before their event. Empty until the scenario's events are loaded.
+    std::vector<std::string> m_listGeneralStatus;
+    bool IsHeldBack(const std::string& generalName) const;
+
 private:
     std::vector<std::string> m_listEventBG;
 };

@@ -289,4 +289,21 @@ TEST_F(LoadedConfigsTest, EveryEraHasANameAndItsYears)
     }
 }
 
+TEST_F(LoadedConfigsTest, EveryTitleCanBeGranted)
+{
+    // A title is the first row in file order that a general reaches: a row that asks no more than a later one
+    // in every value would take every general the later row could ever have.
+    ASSERT_NE(M::GeneralPromotion, nullptr);
+    std::vector<std::pair<std::string, std::shared_ptr<XMLDataGeneralPromotion>>> rows(M::GeneralPromotion->begin(),
+                                                                                       M::GeneralPromotion->end());
+    for (size_t later = 0; later < rows.size(); ++later) {
+        for (size_t earlier = 0; earlier < later; ++earlier) {
+            const auto& a = *rows[earlier].second;
+            const auto& b = *rows[later].second;
+            EXPECT_FALSE(a.Level <= b.Level && a.Strength <= b.Strength && a.Intellect <= b.Intellect)
+                << rows[earlier].first << " hides " << rows[later].first;
+        }
+    }
+}
+
 } // namespace
