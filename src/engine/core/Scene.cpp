@@ -77,6 +77,15 @@ bool SceneManager::HasScene(const std::string& name) const
     return m_builders.contains(name);
 }
 
+std::vector<std::string> SceneManager::SceneNames() const
+{
+    std::vector<std::string> names;
+    for (const auto& entry : m_builders) {
+        names.push_back(entry.first);
+    }
+    return names;
+}
+
 bool SceneManager::LoadScene(const std::string& name)
 {
     if (!HasScene(name)) {

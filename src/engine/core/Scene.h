@@ -49,6 +49,8 @@ public:
 
     void RegisterScene(const std::string& name, Builder builder);
     bool HasScene(const std::string& name) const;
+    // The registered names, sorted.
+    std::vector<std::string> SceneNames() const;
     // Deferred to the end of the frame; the last request of a frame wins. False for an unknown name.
     bool LoadScene(const std::string& name);
     // Replaces the active scene at once (start-up and tests).

@@ -17,6 +17,14 @@ enum class TextureWrapMode
     Clamp = 1,
 };
 
+// How a picture drawn larger or smaller than its pixels is sampled: the nearest texel (pixel art stays crisp),
+// or a blend of the four texels around the sample point (pictures and text stay whole when scaled).
+enum class FilterMode
+{
+    Point = 0,
+    Bilinear = 1,
+};
+
 // An RGBA8 picture without mipmaps. Pixel (0, 0) is the lower-left corner, as sprites and UVs count;
 // PNG files are stored top row first and are flipped on the way in and out.
 class Texture : public Asset
@@ -31,6 +39,9 @@ public:
     int GetHeight() const { return m_height; }
     TextureWrapMode GetWrapMode() const { return m_wrap; }
     void SetWrapMode(TextureWrapMode mode) { m_wrap = mode; }
+    // Point unless told otherwise: the game's sprites are pixel art.
+    FilterMode GetFilterMode() const { return m_filter; }
+    void SetFilterMode(FilterMode mode) { m_filter = mode; }
 
     // Reads follow the wrap mode outside the picture; writes outside it are ignored.
     Color GetPixel(int x, int y) const;
@@ -62,6 +73,7 @@ private:
     int m_width;
     int m_height;
     TextureWrapMode m_wrap = TextureWrapMode::Repeat;
+    FilterMode m_filter = FilterMode::Point;
     std::vector<Color32> m_pixels;
     uint64_t m_version = 1;
 };
