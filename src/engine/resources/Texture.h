@@ -30,6 +30,11 @@ enum class FilterMode
 class Texture : public Asset
 {
 public:
+    // Largest side and area a picture file may declare, so a hostile header cannot ask for gigabytes: decoding
+    // holds the picture about three times over (decoder, conversion, pixels), so 8192x8192 at most.
+    static constexpr int kMaxSide = 16384;
+    static constexpr int64_t kMaxPixels = int64_t{8192} * 8192;
+
     Texture(int width, int height);
     static std::shared_ptr<Texture> Create(int width, int height, std::string name = {});
     // Decodes PNG bytes into a new texture; null (and one log line naming `name`) when they cannot be decoded.
