@@ -1,5 +1,9 @@
 #include "bindings/DelegateFactory.h"
 
+#include "data/ArmyInfo.h"
+#include "data/CityInfo.h"
+#include "data/GeneralInfo.h"
+#include "data/KingInfo.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/lua/LuaState.h"
@@ -55,12 +59,24 @@ constexpr char kCallbackWithParam[] = "CallbackWithParam";
 constexpr char kCallbackString[] = "Callback<string>";
 constexpr char kCallbackInt[] = "Callback<int>";
 constexpr char kCallbackVector2[] = "Callback<Vector2>";
+constexpr char kPredicateGeneralInfo[] = "Predicate<GeneralInfo>";
+constexpr char kActionGeneralInfo[] = "Action<GeneralInfo>";
+constexpr char kComparisonGeneralInfo[] = "Comparison<GeneralInfo>";
+constexpr char kPredicateCityInfo[] = "Predicate<CityInfo>";
+constexpr char kActionCityInfo[] = "Action<CityInfo>";
+constexpr char kComparisonCityInfo[] = "Comparison<CityInfo>";
+constexpr char kPredicateKingInfo[] = "Predicate<KingInfo>";
+constexpr char kActionKingInfo[] = "Action<KingInfo>";
+constexpr char kComparisonKingInfo[] = "Comparison<KingInfo>";
+constexpr char kPredicateArmyInfo[] = "Predicate<ArmyInfo>";
+constexpr char kActionArmyInfo[] = "Action<ArmyInfo>";
+constexpr char kComparisonArmyInfo[] = "Comparison<ArmyInfo>";
 constexpr char kShowOneListCallback[] = "ScrollViewMoveControl.ShowOneListCallback";
 
 using F = DelegateFactory;
 
 // The registration order. Rows without a type are the delegate types of classes that later parts of the game
-// build (the list-item callback, the tests and comparisons of the records); they fill their row when they land.
+// build; they fill their row when they land.
 const DelegateFactory::Row kRows[] = {
     {"Action_GameObject", &TypeOf<engine::Action<GameObject*>, kActionGameObject>, &F::Action_GameObject},
     {"Action", &TypeOf<engine::Action<>, kAction>, &F::Action},
@@ -104,18 +120,18 @@ const DelegateFactory::Row kRows[] = {
      &TypeOf<ScrollViewMoveControl::ShowOneListCallback, kShowOneListCallback>,
      &F::ScrollViewMoveControl_ShowOneListCallback},
     {"Callback_Vector2", &TypeOf<engine::Callback<Vector2>, kCallbackVector2>, &F::Callback_Vector2},
-    {"Predicate_GeneralInfo", nullptr, nullptr},
-    {"Action_GeneralInfo", nullptr, nullptr},
-    {"Comparison_GeneralInfo", nullptr, nullptr},
-    {"Predicate_CityInfo", nullptr, nullptr},
-    {"Action_CityInfo", nullptr, nullptr},
-    {"Comparison_CityInfo", nullptr, nullptr},
-    {"Predicate_KingInfo", nullptr, nullptr},
-    {"Action_KingInfo", nullptr, nullptr},
-    {"Comparison_KingInfo", nullptr, nullptr},
-    {"Predicate_ArmyInfo", nullptr, nullptr},
-    {"Action_ArmyInfo", nullptr, nullptr},
-    {"Comparison_ArmyInfo", nullptr, nullptr},
+    {"Predicate_GeneralInfo", &TypeOf<Predicate<std::shared_ptr<GeneralInfo>>, kPredicateGeneralInfo>, &F::Predicate_GeneralInfo},
+    {"Action_GeneralInfo", &TypeOf<engine::Action<std::shared_ptr<GeneralInfo>>, kActionGeneralInfo>, &F::Action_GeneralInfo},
+    {"Comparison_GeneralInfo", &TypeOf<Comparison<std::shared_ptr<GeneralInfo>>, kComparisonGeneralInfo>, &F::Comparison_GeneralInfo},
+    {"Predicate_CityInfo", &TypeOf<Predicate<std::shared_ptr<CityInfo>>, kPredicateCityInfo>, &F::Predicate_CityInfo},
+    {"Action_CityInfo", &TypeOf<engine::Action<std::shared_ptr<CityInfo>>, kActionCityInfo>, &F::Action_CityInfo},
+    {"Comparison_CityInfo", &TypeOf<Comparison<std::shared_ptr<CityInfo>>, kComparisonCityInfo>, &F::Comparison_CityInfo},
+    {"Predicate_KingInfo", &TypeOf<Predicate<std::shared_ptr<KingInfo>>, kPredicateKingInfo>, &F::Predicate_KingInfo},
+    {"Action_KingInfo", &TypeOf<engine::Action<std::shared_ptr<KingInfo>>, kActionKingInfo>, &F::Action_KingInfo},
+    {"Comparison_KingInfo", &TypeOf<Comparison<std::shared_ptr<KingInfo>>, kComparisonKingInfo>, &F::Comparison_KingInfo},
+    {"Predicate_ArmyInfo", &TypeOf<Predicate<std::shared_ptr<ArmyInfo>>, kPredicateArmyInfo>, &F::Predicate_ArmyInfo},
+    {"Action_ArmyInfo", &TypeOf<engine::Action<std::shared_ptr<ArmyInfo>>, kActionArmyInfo>, &F::Action_ArmyInfo},
+    {"Comparison_ArmyInfo", &TypeOf<Comparison<std::shared_ptr<ArmyInfo>>, kComparisonArmyInfo>, &F::Comparison_ArmyInfo},
 };
 static_assert(std::size(kRows) == 42);
 
@@ -266,4 +282,52 @@ Value DelegateFactory::ScrollViewMoveControl_ShowOneListCallback(const LuaFuncti
 Value DelegateFactory::Callback_Vector2(const LuaFunction& func)
 {
     return Make<engine::Callback<Vector2>>(func);
+}
+Value DelegateFactory::Predicate_GeneralInfo(const LuaFunction& func)
+{
+    return Make<Predicate<std::shared_ptr<GeneralInfo>>>(func);
+}
+Value DelegateFactory::Action_GeneralInfo(const LuaFunction& func)
+{
+    return Make<engine::Action<std::shared_ptr<GeneralInfo>>>(func);
+}
+Value DelegateFactory::Comparison_GeneralInfo(const LuaFunction& func)
+{
+    return Make<Comparison<std::shared_ptr<GeneralInfo>>>(func);
+}
+Value DelegateFactory::Predicate_CityInfo(const LuaFunction& func)
+{
+    return Make<Predicate<std::shared_ptr<CityInfo>>>(func);
+}
+Value DelegateFactory::Action_CityInfo(const LuaFunction& func)
+{
+    return Make<engine::Action<std::shared_ptr<CityInfo>>>(func);
+}
+Value DelegateFactory::Comparison_CityInfo(const LuaFunction& func)
+{
+    return Make<Comparison<std::shared_ptr<CityInfo>>>(func);
+}
+Value DelegateFactory::Predicate_KingInfo(const LuaFunction& func)
+{
+    return Make<Predicate<std::shared_ptr<KingInfo>>>(func);
+}
+Value DelegateFactory::Action_KingInfo(const LuaFunction& func)
+{
+    return Make<engine::Action<std::shared_ptr<KingInfo>>>(func);
+}
+Value DelegateFactory::Comparison_KingInfo(const LuaFunction& func)
+{
+    return Make<Comparison<std::shared_ptr<KingInfo>>>(func);
+}
+Value DelegateFactory::Predicate_ArmyInfo(const LuaFunction& func)
+{
+    return Make<Predicate<std::shared_ptr<ArmyInfo>>>(func);
+}
+Value DelegateFactory::Action_ArmyInfo(const LuaFunction& func)
+{
+    return Make<engine::Action<std::shared_ptr<ArmyInfo>>>(func);
+}
+Value DelegateFactory::Comparison_ArmyInfo(const LuaFunction& func)
+{
+    return Make<Comparison<std::shared_ptr<ArmyInfo>>>(func);
 }

@@ -68,6 +68,18 @@ public:
     static engine::Value Callback_int(const engine::LuaFunction& func);
     static engine::Value ScrollViewMoveControl_ShowOneListCallback(const engine::LuaFunction& func);
     static engine::Value Callback_Vector2(const engine::LuaFunction& func);
+    static engine::Value Predicate_GeneralInfo(const engine::LuaFunction& func);
+    static engine::Value Action_GeneralInfo(const engine::LuaFunction& func);
+    static engine::Value Comparison_GeneralInfo(const engine::LuaFunction& func);
+    static engine::Value Predicate_CityInfo(const engine::LuaFunction& func);
+    static engine::Value Action_CityInfo(const engine::LuaFunction& func);
+    static engine::Value Comparison_CityInfo(const engine::LuaFunction& func);
+    static engine::Value Predicate_KingInfo(const engine::LuaFunction& func);
+    static engine::Value Action_KingInfo(const engine::LuaFunction& func);
+    static engine::Value Comparison_KingInfo(const engine::LuaFunction& func);
+    static engine::Value Predicate_ArmyInfo(const engine::LuaFunction& func);
+    static engine::Value Action_ArmyInfo(const engine::LuaFunction& func);
+    static engine::Value Comparison_ArmyInfo(const engine::LuaFunction& func);
 
 private:
     static std::unordered_map<const engine::LuaType*, DelegateValue> dict;

@@ -11,6 +11,8 @@
 #include "bindings/EngineValueWraps.h"
 #include "bindings/EntityWrap.h"
 #include "bindings/FadePanelWrap.h"
+#include "bindings/GameDataWraps.h"
+#include "bindings/GameRecordWraps.h"
 #include "bindings/GamePublicWrap.h"
 #include "bindings/GameStatesWraps.h"
 #include "bindings/GlobalConfigWrap.h"
@@ -18,11 +20,14 @@
 #include "bindings/LuaBinder.h"
 #include "bindings/MessageBoxWrap.h"
 #include "bindings/ObjectPoolWrap.h"
+#include "bindings/RecordContainerWraps.h"
 #include "bindings/ResourcesManagerWrap.h"
 #include "bindings/ScreenControlWrap.h"
 #include "bindings/ScrollViewPanelWrap.h"
 #include "bindings/SoundControllerWrap.h"
 #include "bindings/StateMachineWraps.h"
+#include "bindings/TableReaderWraps.h"
+#include "bindings/TableRowWraps.h"
 #include "bindings/TimerManagerWraps.h"
 #include "bindings/UIManagerWrap.h"
 #include "bindings/UIWidgetWraps.h"
@@ -35,20 +40,20 @@ namespace {
 const LuaBinder::Row kGameKeys[] = {
     {"AnimationComponentWrap", &AnimationComponentWrap::Register},
     {"ArmyControlWrap", nullptr},
-    {"ArmyInfoWrap", nullptr},
+    {"ArmyInfoWrap", &ArmyInfoWrap::Register},
     {"BattleSelectState_wrapWrap", &BattleSelectState_wrapWrap::Register},
-    {"CityInfoWrap", nullptr},
-    {"CityInfo_stringWrap", nullptr},
-    {"DataGlobalConfig_CSWrap", nullptr},
-    {"DataItemWrap", nullptr},
-    {"DataLanguage_CSWrap", nullptr},
-    {"DataMagicWrap", nullptr},
-    {"DataManagerWrap", nullptr},
-    {"DataMessageWrap", nullptr},
-    {"DataVarnekSystemWrap", nullptr},
-    {"DataTerrainWrap", nullptr},
-    {"DataThingsMagicWrap", nullptr},
-    {"DataWiseWrap", nullptr},
+    {"CityInfoWrap", &CityInfoWrap::Register},
+    {"CityInfo_stringWrap", &CityInfo_stringWrap::Register},
+    {"DataGlobalConfig_CSWrap", &DataGlobalConfig_CSWrap::Register},
+    {"DataItemWrap", &DataItemWrap::Register},
+    {"DataLanguage_CSWrap", &DataLanguage_CSWrap::Register},
+    {"DataMagicWrap", &DataMagicWrap::Register},
+    {"DataManagerWrap", &DataManagerWrap::Register},
+    {"DataMessageWrap", &DataMessageWrap::Register},
+    {"DataVarnekSystemWrap", &DataVarnekSystemWrap::Register},
+    {"DataTerrainWrap", &DataTerrainWrap::Register},
+    {"DataThingsMagicWrap", &DataThingsMagicWrap::Register},
+    {"DataWiseWrap", &DataWiseWrap::Register},
     {"DebuggingWrap", &DebuggingWrap::Register},
     {"DelegateFactoryWrap", &DelegateFactoryWrap::Register},
     {"EntityWrap", &EntityWrap::Register},
@@ -57,22 +62,22 @@ const LuaBinder::Row kGameKeys[] = {
     {"GamePublicWrap", &GamePublicWrap::Register},
     {"GameStatesManagerWrap", &GameStatesManagerWrap::Register},
     {"GeneralControlWrap", nullptr},
-    {"GeneralInfoWrap", nullptr},
-    {"GeneralInfo_stringWrap", nullptr},
+    {"GeneralInfoWrap", &GeneralInfoWrap::Register},
+    {"GeneralInfo_stringWrap", &GeneralInfo_stringWrap::Register},
     {"GlobalConfigWrap", &GlobalConfigWrap::Register},
     {"HistoricalEventsHappenControlWrap", nullptr},
     {"HumanEntityWrap", nullptr},
     {"InputManagerWrap", &InputManagerWrap::Register},
     {"InternalAffairsState_wrapWrap", nullptr},
     {"IStateWrap", &IStateWrap::Register},
-    {"KingInfoWrap", nullptr},
-    {"KingInfo_stringWrap", nullptr},
-    {"List_ArmyInfoWrap", nullptr},
-    {"List_CityInfoWrap", nullptr},
-    {"List_GeneralInfoWrap", nullptr},
-    {"List_KingInfoWrap", nullptr},
-    {"LuaDataLoaderWrap", nullptr},
-    {"LuaDataManagerWrap", nullptr},
+    {"KingInfoWrap", &KingInfoWrap::Register},
+    {"KingInfo_stringWrap", &KingInfo_stringWrap::Register},
+    {"List_ArmyInfoWrap", &List_ArmyInfoWrap::Register},
+    {"List_CityInfoWrap", &List_CityInfoWrap::Register},
+    {"List_GeneralInfoWrap", &List_GeneralInfoWrap::Register},
+    {"List_KingInfoWrap", &List_KingInfoWrap::Register},
+    {"LuaDataLoaderWrap", &LuaDataLoaderWrap::Register},
+    {"LuaDataManagerWrap", &LuaDataManagerWrap::Register},
     {"MagicControlWrap", nullptr},
     {"MapCameraControlWrap", nullptr},
     {"MessageBoxWrap", &MessageBoxWrap::Register},
@@ -108,13 +113,13 @@ const LuaBinder::Row kGameKeys[] = {
     {"WiseItemBaseWrap", nullptr},
     {"WorldMapControlWrap", nullptr},
     {"WorldMapState_wrapWrap", nullptr},
-    {"XMLReadItemWrap", nullptr},
-    {"XMLReadMagicWrap", nullptr},
-    {"XMLReadMessageWrap", nullptr},
-    {"XMLReadVarnekSystemWrap", nullptr},
-    {"XMLReadTerrainWrap", nullptr},
-    {"XMLReadThingsMagicWrap", nullptr},
-    {"XMLReadWiseWrap", nullptr},
+    {"XMLReadItemWrap", &XMLReadItemWrap::Register},
+    {"XMLReadMagicWrap", &XMLReadMagicWrap::Register},
+    {"XMLReadMessageWrap", &XMLReadMessageWrap::Register},
+    {"XMLReadVarnekSystemWrap", &XMLReadVarnekSystemWrap::Register},
+    {"XMLReadTerrainWrap", &XMLReadTerrainWrap::Register},
+    {"XMLReadThingsMagicWrap", &XMLReadThingsMagicWrap::Register},
+    {"XMLReadWiseWrap", &XMLReadWiseWrap::Register},
     // Keys that never register anything.
     {"CheatMakerContorlWrap", nullptr},
     {"CheatMakerState_wrapWrap", nullptr},

@@ -146,7 +146,9 @@ TEST_F(DelegateFactoryTest, TheLibraryHandsMakersToScripts)
     Run("import('DelegateFactory')");
     EXPECT_EQ(Eval("tostring(DelegateFactory.Callback(print))").AsText(), "Callback");
     EXPECT_TRUE(Eval("DelegateFactory.MemberFilter()").IsNil());
-    EXPECT_TRUE(Eval("DelegateFactory.Predicate_GeneralInfo(print)").IsNil());
+    EXPECT_TRUE(Eval("DelegateFactory.InputField_OnValidateInput(print)").IsNil());
+    EXPECT_EQ(Eval("tostring(DelegateFactory.Predicate_GeneralInfo(print))").AsText(), "Predicate<GeneralInfo>");
+    EXPECT_EQ(Eval("tostring(DelegateFactory.Comparison_ArmyInfo(print))").AsText(), "Comparison<ArmyInfo>");
     EXPECT_EQ(ErrorOf("DelegateFactory.Callback(3)"), "bad argument #1 to 'Callback' (function expected, got number)");
     EXPECT_EQ(ErrorOf("DelegateFactory.New()"), "DelegateFactory class does not have a constructor function");
     Run("DelegateFactory.Clear()");
