@@ -1,5 +1,6 @@
 // Feeds arbitrary text to the converted-sheet readers: every reader gives a table, no table, or an error raised as
 // std::runtime_error; nothing may crash.
+#include "TryRead.h"
 #include "data/XMLReadCity.h"
 #include "data/XMLReadGeneral.h"
 #include "data/XMLReadItem.h"
@@ -15,22 +16,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
-#include <stdexcept>
 #include <string>
 #include <vector>
-
-namespace {
-
-void Try(const std::function<void()>& read)
-{
-    try {
-        read();
-    } catch (const std::runtime_error&) {
-    }
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -41,25 +28,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     (void)quiet;
     static const std::vector<std::string> forces = {"步兵", "骑兵"};
     const SheetText sheet{"fuzz", std::string(reinterpret_cast<const char*>(data), size)};
-    Try([&] {
+    TryRead([&] {
         XMLReadKing kings(sheet);
         kings.GetInfoByName("0");
     });
-    Try([&] { XMLReadCity cities(sheet); });
-    Try([&] { XMLReadGeneral generals(sheet, forces); });
-    Try([&] { XMLReadPath roads(sheet); });
-    Try([&] {
+    TryRead([&] { XMLReadCity cities(sheet); });
+    TryRead([&] { XMLReadGeneral generals(sheet, forces); });
+    TryRead([&] { XMLReadPath roads(sheet); });
+    TryRead([&] {
         XMLReadItem items(sheet);
         items.GetItemList();
     });
-    Try([&] { XMLReadTerrainColor colours(sheet); });
-    Try([&] { XMLReadThingsSoldier soldiers(sheet); });
-    Try([&] { XMLReadThingsGeneral bodies(sheet); });
-    Try([&] {
+    TryRead([&] { XMLReadTerrainColor colours(sheet); });
+    TryRead([&] { XMLReadThingsSoldier soldiers(sheet); });
+    TryRead([&] { XMLReadThingsGeneral bodies(sheet); });
+    TryRead([&] {
         XMLReadMessage messages(sheet);
         messages.GetInfoByName(" A ");
     });
-    Try([&] { XMLReadTimesSystem::GetData(sheet); });
-    Try([&] { XMLReadVarnekSystem::GetData(sheet); });
+    TryRead([&] { XMLReadTimesSystem::GetData(sheet); });
+    TryRead([&] { XMLReadVarnekSystem::GetData(sheet); });
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "bindings/UtilityWrap.h"
 
 #include "bindings/OptionalFunction.h"
+#include "data/GeneralInfo.h"
 #include "engine/core/GameObject.h"
 #include "engine/lua/LuaStub.h"
 #include "engine/resources/Texture.h"
@@ -119,7 +120,14 @@ const LuaMethodEntry kMethods[] = {
     {"SetTextColor", LuaMethod<&Utility::SetTextColor>},
     {"ShowSingleWord", LuaMethod<&Utility::ShowSingleWord>},
     {"OnDialogCallback", LuaMethod<&Utility::OnDialogCallback>},
+    {"SetGeneralFace", LuaMethod<&Utility::SetGeneralFace>},
     {"AlignText", LuaMethod<+[](const std::string& text) { return Utility::AlignText(text); }>},
+    {"AddGeneralHP", LuaMethod<&Utility::AddGeneralHP>},
+    {"ReduceGeneralMP", LuaMethod<&Utility::ReduceGeneralMP>},
+    {"ReduceAddGeneralHP", LuaMethod<&Utility::ReduceAddGeneralHP>},
+    {"GetWiseSkillName", LuaMethod<&Utility::GetWiseSkillName>},
+    {"GetGeneralNameFromShortName", LuaMethod<&Utility::GetGeneralNameFromShortName>},
+    {"GetGeneralShortName", LuaMethod<&Utility::GetGeneralShortName>},
     {"GetSprite", LuaMethod<+[](const std::string& path) { return Utility::GetSprite(path); }>},
     {"SetImage", LuaMethod<&Utility::SetImage>},
     {"SetSprite", LuaMethod<&Utility::SetSprite>},
@@ -179,6 +187,7 @@ const LuaMethodEntry kMethods[] = {
     {"StringCompare", LuaMethod<&Utility::StringCompare>},
     {"GetDataInt", LuaMethod<&Utility::GetDataInt>},
     {"GetStringIsNullOrEmpty", LuaMethod<&Utility::GetStringIsNullOrEmpty>},
+    {"SortGenerals", LuaMethod<&Utility::SortGenerals>},
     {"GetMousePointToUIPoint", LuaMethod<&Utility::GetMousePointToUIPoint>},
     {"GetCirclePoint", LuaMethod<&Utility::GetCirclePoint>},
     {"ShowScrowView", LuaMethod<+[](GameObject* root, GameObject* prefab, int yOffset, int yStep, int count,
@@ -191,6 +200,9 @@ const LuaMethodEntry kMethods[] = {
          Utility::SetScrollValueChange(root, std::move(callback), OptionalFunction(callbackLua));
      }>},
     {"ScrollToBottom", LuaMethod<&Utility::ScrollToBottom>},
+    {"GetSpellByOneChar", LuaMethod<&Utility::GetSpellByOneChar>},
+    {"GetSort", LuaMethod<&Utility::GetSort>},
+    {"SortByChines", LuaMethod<&Utility::SortByChines>},
     {"ScaleTexture", LuaMethod<+[](Texture* src, Texture* dest) { Utility::ScaleTexture(src, dest); }>},
     {"GetMD5Hash", LuaMethod<&MD5OfText, &MD5OfBytes>},
     {"GetMD5HashBytes", LuaMethod<&MD5BytesOfText, &MD5BytesOfBytes>},

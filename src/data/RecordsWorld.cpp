@@ -31,6 +31,7 @@ void RecordsWorld::Reset()
     CurrentKing.clear();
     TimesYear.reset();
     ListHideCitys.clear();
+    FuBenCompleteGenerals.clear();
     SetCityFlag = nullptr;
     SetArmyFlag = nullptr;
     DestroyArmyCtrl = nullptr;

@@ -24,6 +24,8 @@ struct RecordsWorld
     static inline std::string CurrentKing;
     static inline std::shared_ptr<XMLDataTimesYear::Dictionary> TimesYear;
     static inline std::vector<std::string> ListHideCitys;
+    // The generals who have won a dungeon; their faces carry the award badge.
+    static inline std::vector<std::string> FuBenCompleteGenerals;
 
     // Redraws of the world map. The map installs them; each does nothing unless the world map is the current
     // game state, so the records alone change during a battle's settlement.

@@ -5,6 +5,9 @@
 #include "framework/UtilityDialogue.h"
 #include "framework/UtilityDigest.h"
 #include "framework/UtilityFiles.h"
+#include "framework/UtilityGeneralFace.h"
+#include "framework/UtilityGeneralNames.h"
+#include "framework/UtilityGeneralTweens.h"
 #include "framework/UtilityGeometry.h"
 #include "framework/UtilityImages.h"
 #include "framework/UtilityLists.h"
@@ -15,6 +18,7 @@
 #include "framework/UtilityReflection.h"
 #include "framework/UtilityScene.h"
 #include "framework/UtilityScripts.h"
+#include "framework/UtilitySort.h"
 #include "framework/UtilityText.h"
 #include "framework/UtilityTweens.h"
 #include "framework/UtilityWidgets.h"
@@ -38,7 +42,11 @@ struct Utility : UtilityText,
                  UtilityImages,
                  UtilityTweens,
                  UtilityDialogue,
-                 UtilityLists
+                 UtilityLists,
+                 UtilityGeneralFace,
+                 UtilityGeneralTweens,
+                 UtilityGeneralNames,
+                 UtilitySort
 {
     // Both families make sprites: from a PNG file, and as a new object showing a sprite resource.
     using UtilityImages::CreateSprite;

@@ -2,6 +2,11 @@
 #include "data/DataForce.h"
 #include "data/LoadConfigsFixture.h"
 #include "data/XMLDataTimesYear.h"
+#include "data/XMLReadCity.h"
+#include "data/XMLReadGeneral.h"
+#include "data/XMLReadKing.h"
+#include "data/XMLReadPath.h"
+#include "data/XMLReadTimesSystem.h"
 #include "data/XMLReadVarnekSystem.h"
 
 #include <algorithm>
@@ -21,6 +26,13 @@ template <class Reader> bool Read(const std::string& path)
 template <class Record> bool ReadExtended(const std::string& path)
 {
     return Record::LoadConfig(path) != nullptr;
+}
+
+// The plain-text name lists under "kqmq2/Config/", one name a line.
+const std::set<std::string>& PlainLists()
+{
+    static const std::set<std::string> lists = {"Config/Extend/God.txt", "Config/Extend/CityHide.txt"};
+    return lists;
 }
 
 // Every sheet the game ships under "kqmq2/Config/", by its resource path, with the reader the game reads it with.
@@ -45,6 +57,13 @@ const std::map<std::string, bool (*)(const std::string&)>& SheetReaders()
         {"Config/kq02/Things_Scene", &Read<XMLReadThingsScene>},
         {"Config/kq02/Things_Magic", &Read<XMLReadThingsMagic>},
         {"Config/Extend/TerrainColor", &Read<XMLReadTerrainColor>},
+        {"Config/kq02/Times1_System",
+         [](const std::string& path) { return XMLReadTimesSystem::GetData(path) != nullptr; }},
+        {"Config/kq02/Times1_King", &Read<XMLReadKing>},
+        {"Config/kq02/Times1_City", &Read<XMLReadCity>},
+        {"Config/kq02/Times1_General",
+         [](const std::string& path) { return XMLReadGeneral(path, M::ForceKeys()).Data() != nullptr; }},
+        {"Config/kq02/Times1_Path", &Read<XMLReadPath>},
         {"Config/Extend/TimesYear", &ReadExtended<XMLDataTimesYear>},
         {"Config/Extend/GeneralLevelUp", &ReadExtended<XMLDataGeneralLevelUp>},
         {"Config/Extend/MusicInfo", &ReadExtended<XMLDataMusicInfo>},
@@ -73,12 +92,6 @@ const std::map<std::string, bool (*)(const std::string&)>& SheetReaders()
     return readers;
 }
 
-// A key of a loaded sheet, looked up without the reader's missing-key log.
-template <class Reader> bool Has(const std::shared_ptr<Reader>& reader, const std::string& key)
-{
-    return reader && reader->Data() && reader->Data()->Find(key) != nullptr;
-}
-
 std::vector<std::string> SplitAtCommas(const std::string& text)
 {
     std::vector<std::string> pieces;
@@ -97,6 +110,9 @@ TEST_F(LoadConfigsTest, EverySheetUnderTheConfigFolderReadsThroughItsReaderWitho
             continue;
         }
         std::filesystem::path relative = std::filesystem::relative(entry.path(), content / "kqmq2");
+        if (PlainLists().count(relative.generic_string()) == 1) {
+            continue;
+        }
         EXPECT_EQ(relative.extension(), ".xml") << relative;
         found.insert(relative.replace_extension().generic_string());
     }

@@ -7,11 +7,17 @@
 #include "framework/ResourcesManager.h"
 #include "framework/ScriptHostFixture.h"
 
+#include "TianxiaSourcePaths.h"
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
-#include "TianxiaSourcePaths.h"
+
+// A key of a loaded sheet, looked up without the reader's missing-key log.
+template <class Reader> bool Has(const std::shared_ptr<Reader>& reader, const std::string& key)
+{
+    return reader && reader->Data() && reader->Data()->Find(key) != nullptr;
+}
 
 // A Lua runtime over a copy of the game's own tables: the Lua data tables and the table helper of content/gamelua/
 // (DataBattle, DataForce, DataResourcePath, DataLanguage, DataGlobalConfig, LuaFunctionHelper) and every sheet of

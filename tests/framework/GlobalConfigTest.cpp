@@ -80,9 +80,9 @@ TEST_F(ContentScriptsTest, TheScriptsDefineNoGlobalsBeyondTheirModules)
                 "table.sort(added) AddedText = table.concat(added, ',')",
                 "probe");
     EXPECT_EQ(lua.Globals().Get("AddedText").AsText(),
-              "BattleSelectState,DataBattle,DataForce,DataGlobalConfig,DataLanguage,DataResourcePath,EndState,"
-              "EnterScene,InternalAffairsState,LuaFunctionHelper,SelectKingState,SelectTimesState,StartMenuState,"
-              "SurrenderGeneralsState,WorldMapState");
+              "BattleSelectState,DataBattle,DataForce,DataGeneralShortName,DataGlobalConfig,DataLanguage,"
+              "DataResourcePath,EndState,EnterScene,InternalAffairsState,LuaFunctionHelper,SelectKingState,"
+              "SelectTimesState,StartMenuState,SurrenderGeneralsState,WorldMapState");
 }
 
 TEST(GameDefineTest, FoldersFollowThePersistentDataFolder)
