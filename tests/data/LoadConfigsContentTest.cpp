@@ -126,16 +126,6 @@ TEST_F(LoadConfigsTest, EverySheetUnderTheConfigFolderReadsThroughItsReaderWitho
     EXPECT_TRUE(found.empty()) << "a sheet no reader reads: " << *found.begin();
 }
 
-class LoadedConfigsTest : public LoadConfigsTest
-{
-protected:
-    LoadedConfigsTest()
-    {
-        RunScripts();
-        M::LoadConfigs();
-    }
-};
-
 TEST_F(LoadedConfigsTest, TroopTypesHaveTheirPlacesBonusesAndSprites)
 {
     const size_t count = M::Force->Data().size();

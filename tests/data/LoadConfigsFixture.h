@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/LuaDataManager.h"
+#include "data/RecordsWorld.h"
 #include "engine/core/FileSystem.h"
 #include "engine/core/Log.h"
 #include "framework/GlobalConfig.h"
@@ -158,4 +159,18 @@ protected:
         }
         return names;
     }
+};
+
+// The copy loaded as at start-up: the scripts run, then every config table read. A test that builds the store
+// from a scenario (LuaDataManager LoadTimesTables, then DataManager InitDataManager) leaves no store behind.
+class LoadedConfigsTest : public LoadConfigsTest
+{
+protected:
+    LoadedConfigsTest()
+    {
+        RunScripts();
+        LuaDataManager::LoadConfigs();
+        RecordsWorld::Reset();
+    }
+    ~LoadedConfigsTest() override { RecordsWorld::Reset(); }
 };

@@ -10,8 +10,8 @@ namespace fs = std::filesystem;
 using Strings = std::vector<std::string>;
 using M = LuaDataManager;
 
-// The game's own config tables loaded, as at start-up, with the test scenario shipped as scenario 7.
-class LoadTimesTablesTest : public LoadConfigsTest
+// The game's own config tables loaded, with the test scenario shipped as scenario 7.
+class LoadTimesTablesTest : public LoadedConfigsTest
 {
 protected:
     LoadTimesTablesTest()
@@ -21,11 +21,7 @@ protected:
             fs::copy_file(fs::path(TIANXIA_FIXTURES) / "data" / "scenario" / ("Times1" + sheet + ".xml"),
                           Sheet("kq02/Times7" + sheet), fs::copy_options::overwrite_existing);
         }
-        RunScripts();
-        M::LoadConfigs();
-        RecordsWorld::Reset();
     }
-    ~LoadTimesTablesTest() override { RecordsWorld::Reset(); }
 };
 
 TEST_F(LoadTimesTablesTest, AScenariosFiveSheetsAreReadByItsNumberAndBuildTheStore)
