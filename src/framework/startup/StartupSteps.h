@@ -24,8 +24,9 @@ void InitInputManager();
 void UpdateInputManager();
 // SoundController Initialize.
 void InitSoundController();
-// The scenario tables of GamePublic LoadTimesInfo read into the data store, the road graph, the first king, the
-// year, the scenario's events, the map picture and the god list.
-void LoadScenario(int index);
+// MyPathfinding Initialize: the road graph of the loaded scenario's cities.
+void InitPathfinding();
+// WorldMapControl GetWorldMapSprite: the loaded scenario's map picture, which sets the map size.
+void GetWorldMapSprite();
 
 } // namespace StartupSteps
