@@ -1,5 +1,4 @@
-#include "engine/core/Application.h"
-#include "engine/core/Log.h"
+#include "BenchApp.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -11,11 +10,9 @@
 #include "framework/ResourcesManager.h"
 
 #include <benchmark/benchmark.h>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
-#include "TianxiaSourcePaths.h"
 
 using namespace engine;
 
@@ -26,13 +23,7 @@ constexpr int kSprites = 2000;
 // An engine over the game's content, with the frame-time unit of the game's config (0.1 s) and its sprite root.
 std::unique_ptr<Application> MakeApp()
 {
-    Log::SetEcho(false);
-    AppOptions options;
-    options.manualClock = true;
-    options.seed = 1;
-    options.contentFolder = TIANXIA_SOURCE_CONTENT;
-    options.dataFolder = (std::filesystem::temp_directory_path() / "tianxia-bench").string();
-    auto app = std::make_unique<Application>(options);
+    auto app = std::make_unique<Application>(BenchOptions(true));
     app->Scenes().RegisterScene("Bench", [] {});
     app->Scenes().LoadSceneNow("Bench");
     ResourcesManager::DestroyInstance();

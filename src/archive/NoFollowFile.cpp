@@ -9,9 +9,10 @@ namespace QVN::Compress {
 
 namespace {
 
-int OpenNoFollow(const std::filesystem::path& path)
+int OpenNoFollow(const std::filesystem::path& path, NoFollowOutputFile::Mode mode)
 {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+    int how = mode == NoFollowOutputFile::Mode::CreateNew ? O_EXCL : O_TRUNC;
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | how | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
         throw std::filesystem::filesystem_error("cannot create the file", path,
                                                 std::error_code(errno, std::generic_category()));
@@ -76,8 +77,8 @@ bool NoFollowFileBuf::Close()
     return ok;
 }
 
-NoFollowOutputFile::NoFollowOutputFile(const std::filesystem::path& path)
-    : std::ostream(nullptr), m_path(path), m_buf(OpenNoFollow(path))
+NoFollowOutputFile::NoFollowOutputFile(const std::filesystem::path& path, Mode mode)
+    : std::ostream(nullptr), m_path(path), m_buf(OpenNoFollow(path, mode))
 {
     rdbuf(&m_buf);
 }

@@ -32,8 +32,14 @@ private:
 class NoFollowOutputFile : public std::ostream
 {
 public:
-    // Creates or empties the file; throws filesystem_error when it cannot (a link at the name included).
-    explicit NoFollowOutputFile(const std::filesystem::path& path);
+    enum class Mode
+    {
+        CreateOrEmpty,
+        CreateNew, // fails with EEXIST when anything, a link included, has the name
+    };
+
+    // Creates (or empties) the file; throws filesystem_error when it cannot (a link at the name included).
+    explicit NoFollowOutputFile(const std::filesystem::path& path, Mode mode = Mode::CreateOrEmpty);
     // Throws filesystem_error when the file could not be written completely.
     void Close();
 

@@ -83,7 +83,7 @@ int Pack(const std::string& folder, const std::string& file, std::ostream& out, 
         }
         ProgressBar progress(err, bar, "packing");
         try {
-            report = UPKFolder::PackFolderReport(folder, archive, progress.Delegate());
+            report = UPKFolder::PackFolderReport(folder, archive, {}, progress.Delegate());
         } catch (...) {
             archive.close();
             std::error_code ec;
@@ -98,7 +98,11 @@ int Pack(const std::string& folder, const std::string& file, std::ostream& out, 
         err << "tianxia-pack: cannot replace " << file << "\n";
         return Failed;
     }
-    out << "packed " << report.entries << " files (" << report.bytes << " bytes) into " << file << "\n";
+    out << "packed " << report.entries << " files (" << report.bytes << " bytes compressed) into " << file << "\n";
+    if (report.metaSkipped > 0) {
+        out << "skipped " << report.metaSkipped << (report.metaSkipped == 1 ? " .meta file" : " .meta files")
+            << " (never packed)\n";
+    }
     return Report(report, err);
 }
 
@@ -110,7 +114,7 @@ int Unpack(const std::string& file, const std::string& folder, std::ostream& out
         return Failed;
     }
     ProgressBar progress(err, bar, "unpacking");
-    UPKReport report = UPKFolder::UnPackFolderReport(archive, folder, progress.Delegate(), file);
+    UPKReport report = UPKFolder::UnPackFolderReport(archive, folder, {}, file, progress.Delegate());
     progress.Finish();
     out << "unpacked " << report.written << " of " << report.entries << " entries into " << folder << "\n";
     return Report(report, err);
@@ -125,6 +129,7 @@ int List(const std::string& file, std::ostream& out, std::ostream& err)
     }
     std::vector<UPKFolder::OneFileInfor> table = UPKFolder::ReadTable(archive, file);
     int status = Ok;
+    out << "id\tsize\tcompressed\tpath\n";
     for (const auto& entry : table) {
         std::vector<uint8_t> frame = UPKFolder::ReadEntryData(archive, entry, file);
         MemoryInputStream in(frame);
@@ -148,7 +153,7 @@ std::string PackToolUsage()
     return "Usage: tianxia-pack COMMAND ...\n"
            "  pack DIR FILE     pack every file under DIR into the UPK archive FILE\n"
            "  unpack FILE DIR   unpack the UPK archive FILE into DIR\n"
-           "  list FILE         list the entries of FILE: id, file size, frame size, path\n"
+           "  list FILE         list the entries of FILE: id, file size, compressed size, path\n"
            "  --help            show this text\n"
            "Exit status: 0 done, 1 failed or skipped entries, 2 usage error.\n";
 }

@@ -15,7 +15,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <fstream>
+#include <functional>
 #include <limits>
+#include <memory>
+#include <system_error>
 
 namespace QVN::Compress::UPK {
 
@@ -87,23 +90,66 @@ int64_t TotalSize(const std::vector<UPKFolder::OneFileInfor>& table)
     return total;
 }
 
-// An existing file of the entry's name goes first; a link there is removed itself, never its target.
-void RemoveExisting(const std::filesystem::path& file)
+// A folder at the entry's name is never replaced by a file.
+void RefuseFolderAt(const std::filesystem::path& file)
 {
     std::error_code ec;
-    std::filesystem::file_status st = std::filesystem::symlink_status(file, ec);
-    if (ec || !std::filesystem::exists(st)) {
-        return;
-    }
-    if (std::filesystem::is_directory(st)) {
+    if (std::filesystem::is_directory(std::filesystem::symlink_status(file, ec))) {
         throw FileError("a folder has the name of the entry's file", file, EISDIR);
     }
-    std::filesystem::remove(file);
 }
 
+// An entry is decoded into a new file beside its target and renamed over the target only once it decoded
+// whole, so a damaged entry leaves the file of that name as it was. Unless kept, the new file goes again.
+class PartialFile
+{
+public:
+    explicit PartialFile(const std::filesystem::path& target)
+    {
+        // A short name of its own, so a long entry name cannot make it too long; never one that exists.
+        for (int n = 0;; ++n) {
+            m_path = target.parent_path() / ("unpacking-" + std::to_string(n) + ".partial");
+            try {
+                m_out = std::make_unique<NoFollowOutputFile>(m_path, NoFollowOutputFile::Mode::CreateNew);
+                return;
+            } catch (const std::filesystem::filesystem_error& e) {
+                if (e.code() != std::errc::file_exists || n == 999) {
+                    throw;
+                }
+            }
+        }
+    }
+    ~PartialFile()
+    {
+        if (!m_kept) {
+            m_out.reset();
+            std::error_code ec;
+            std::filesystem::remove(m_path, ec);
+        }
+    }
+    PartialFile(const PartialFile&) = delete;
+    PartialFile& operator=(const PartialFile&) = delete;
+
+    std::ostream& Stream() { return *m_out; }
+
+    // Closes the file and puts it in the target's place (a link there is replaced, not followed).
+    void Keep(const std::filesystem::path& target)
+    {
+        m_out->Close();
+        std::filesystem::rename(m_path, target);
+        m_kept = true;
+    }
+
+private:
+    std::filesystem::path m_path;
+    std::unique_ptr<NoFollowOutputFile> m_out;
+    bool m_kept = false;
+};
+
 // Writes one entry into the folder; false when it was skipped.
+// `byteProgress` (may be empty) hears the share of the entry's frame decoded so far, in frame bytes.
 bool UnPackEntry(std::istream& archive, const std::filesystem::path& folder, const UPKFolder::OneFileInfor& entry,
-                 const std::string& name, UPKReport& report)
+                 const std::string& name, UPKReport& report, const std::function<void(int64_t)>& byteProgress = {})
 {
     UPKTarget target = ResolveUPKTarget(folder, entry.path);
     if (!target.file) {
@@ -114,22 +160,30 @@ bool UnPackEntry(std::istream& archive, const std::filesystem::path& folder, con
         return false;
     }
     std::filesystem::create_directories(target.file->parent_path());
-    RemoveExisting(*target.file);
-    NoFollowOutputFile out(*target.file);
+    RefuseFolderAt(*target.file);
+    PartialFile out(*target.file);
     std::vector<uint8_t> data = UPKFolder::ReadEntryData(archive, entry, name);
     MemoryInputStream frame(data);
     Info::FileChangeInfo job;
     job.inpath = name + ":" + entry.path;
     job.inputStream = Info::Borrow<std::istream>(frame);
-    job.outputStream = Info::Borrow<std::ostream>(out);
+    job.outputStream = Info::Borrow<std::ostream>(out.Stream());
+    if (byteProgress) {
+        job.progressDelegate = [&byteProgress, &entry](int64_t fileSize, int64_t written) {
+            byteProgress(fileSize > 0
+                             ? static_cast<int64_t>(static_cast<double>(entry.size) * static_cast<double>(written) /
+                                                    static_cast<double>(fileSize))
+                             : entry.size);
+        };
+    }
     std::string error;
     if (LZMA::LZMAFile::TryDeCompress(job, &error)) {
+        out.Keep(*target.file);
         ++report.written;
     } else {
         report.problems.push_back("UPK " + name + ": entry " + std::to_string(entry.id) + " \"" + entry.path +
                                   "\" failed: " + error);
     }
-    out.Close();
     return true;
 }
 
@@ -145,7 +199,8 @@ void UPKFolder::CodeProgress::SetProgressPercent(int64_t fileSize, int64_t proce
 }
 
 UPKReport UPKFolder::PackFolderReport(const std::filesystem::path& inpath, std::ostream& outStream,
-                                      const Info::ProgressDelegate& progress)
+                                      const Info::ProgressDelegate& progress,
+                                      const Info::ProgressDelegate& byteProgress)
 {
     std::unique_ptr<CodeProgress> codeProgress;
     if (progress) {
@@ -167,13 +222,25 @@ UPKReport UPKFolder::PackFolderReport(const std::filesystem::path& inpath, std::
     std::sort(listed.begin(), listed.end(),
               [](const auto& a, const auto& b) { return a.generic_string() < b.generic_string(); });
 
+    auto skipped = [](const std::filesystem::path& file) { return file.generic_string().ends_with(".meta"); };
+    int64_t inputBytes = 0;
+    if (byteProgress) {
+        for (const auto& file : listed) {
+            std::error_code sizeError;
+            uintmax_t size = skipped(file) ? 0 : std::filesystem::file_size(file, sizeError);
+            inputBytes += sizeError ? 0 : static_cast<int64_t>(size);
+        }
+    }
+
     UPKReport report;
     std::vector<OneFileInfor> entries;
     int64_t total = 0;
     int64_t headerLength = 4;
+    int64_t compressed = 0;
     for (size_t i = 0; i < listed.size(); ++i) {
         std::string full = Slashes(listed[i].generic_string());
-        if (full.ends_with(".meta")) {
+        if (skipped(listed[i])) {
+            ++report.metaSkipped;
             continue;
         }
         OneFileInfor e;
@@ -190,8 +257,17 @@ UPKReport UPKFolder::PackFolderReport(const std::filesystem::path& inpath, std::
             job.inpath = full;
             job.inputStream = Info::Borrow<std::istream>(file);
             job.outputStream = Info::Borrow<std::ostream>(frame);
+            int64_t fileBytes = 0;
+            if (byteProgress) {
+                job.progressDelegate = [&](int64_t, int64_t done) {
+                    fileBytes = done;
+                    byteProgress(inputBytes, std::min(inputBytes, compressed + done));
+                };
+            }
             std::string error;
-            if (!LZMA::LZMAFile::TryCompress(job, &error)) {
+            bool ok = LZMA::LZMAFile::TryCompress(job, &error);
+            compressed += fileBytes;
+            if (!ok) {
                 report.problems.push_back("UPK: \"" + e.path + "\" failed: " + error);
             }
             e.data = frame.TakeBytes();
@@ -242,7 +318,8 @@ UPKReport UPKFolder::PackFolderReport(const std::filesystem::path& inpath, std::
 }
 
 UPKReport UPKFolder::UnPackFolderReport(std::istream& inputStream, const std::filesystem::path& outpath,
-                                        const Info::ProgressDelegate& progress, const std::string& archiveName)
+                                        const Info::ProgressDelegate& progress, const std::string& archiveName,
+                                        const Info::ProgressDelegate& byteProgress)
 {
     std::unique_ptr<CodeProgress> codeProgress;
     if (progress) {
@@ -253,13 +330,20 @@ UPKReport UPKFolder::UnPackFolderReport(std::istream& inputStream, const std::fi
     report.entries = static_cast<int64_t>(table.size());
     report.bytes = TotalSize(table);
     int64_t processed = 0;
+    std::function<void(int64_t)> inEntry;
+    if (byteProgress) {
+        inEntry = [&](int64_t done) { byteProgress(report.bytes, processed + done); };
+    }
     for (const auto& entry : table) {
-        if (!UnPackEntry(inputStream, outpath, entry, archiveName, report)) {
+        if (!UnPackEntry(inputStream, outpath, entry, archiveName, report, inEntry)) {
             continue;
         }
         processed += entry.size;
         if (codeProgress) {
             codeProgress->m_ProgressDelegate(report.bytes, processed);
+        }
+        if (byteProgress) {
+            byteProgress(report.bytes, processed);
         }
     }
     CloseStream(&inputStream);

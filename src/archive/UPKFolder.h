@@ -25,6 +25,7 @@ struct UPKReport
     int64_t entries = 0;               // entries packed, or entries in the archive's table
     int64_t written = 0;               // files written by unpacking
     int64_t bytes = 0;                 // total frame bytes
+    int64_t metaSkipped = 0;           // ".meta" files that packing left out
     std::vector<std::string> problems; // one line per skipped or failed entry
     bool Ok() const { return problems.empty(); }
 };
@@ -87,12 +88,16 @@ public:
     static engine::Routine UnPackFolderEnum(std::shared_ptr<Info::FileChangeInfo> obj,
                                             engine::Ref<engine::GameObject> go);
 
-    // The same work with a report of what was skipped or failed.
+    // The same work with a report of what was skipped or failed. `byteProgress`, for progress bars, is called
+    // often, inside large files too, in one unit throughout: (bytes of all files, bytes compressed) when packing,
+    // (frame bytes, frame bytes decoded) when unpacking.
     static UPKReport PackFolderReport(const std::filesystem::path& inpath, std::ostream& outStream,
-                                      const Info::ProgressDelegate& progress = {});
+                                      const Info::ProgressDelegate& progress = {},
+                                      const Info::ProgressDelegate& byteProgress = {});
     static UPKReport UnPackFolderReport(std::istream& inputStream, const std::filesystem::path& outpath,
                                         const Info::ProgressDelegate& progress = {},
-                                        const std::string& archiveName = "archive");
+                                        const std::string& archiveName = "archive",
+                                        const Info::ProgressDelegate& byteProgress = {});
 
     // Reads and checks the entry table of the archive in the stream, in record order.
     static std::vector<OneFileInfor> ReadTable(std::istream& archive, const std::string& archiveName);

@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/lua/LuaState.h"
 #include "framework/LuaFunctionHelper.h"
-#include "framework/startup/GamePublic.h"
+#include "framework/LuaRuntimeSlot.h"
 
 #include <exception>
 
@@ -57,7 +57,7 @@ void LuaDataLoader::LoadLuaFile()
             }
             m_data.emplace(std::move(key), std::move(record));
         }
-        if (engine::LuaState* lua = GamePublic::Instance().LuaManager()) {
+        if (engine::LuaState* lua = LuaRuntimeSlot::Current()) {
             lua->CollectGarbage();
         }
     } catch (const std::exception& e) {

@@ -5,7 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
-#include "framework/Utility.h"
+#include "framework/UtilityScene.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ engine::ParticleSystem* ChildSystem(engine::GameObject* root, const char* name)
 void ClickTrackController::Awake()
 {
     engine::Object::DontDestroyOnLoad(GetGameObject());
-    particle = Utility::AddChild(GetGameObject(), m_particleTemplate);
+    particle = UtilityScene::AddChild(GetGameObject(), m_particleTemplate);
     fire = ChildSystem(particle.Get(), "Fire");
     smoke = ChildSystem(particle.Get(), "Smoke");
 }
@@ -31,7 +31,7 @@ void ClickTrackController::Update()
     engine::ParticleSystem* s = smoke.Get();
     if (engine::Input::GetMouseButton(0)) {
         if (engine::GameObject* trail = particle.Get()) {
-            trail->GetTransform()->SetLocalPosition(Utility::GetMousePointToUIPoint());
+            trail->GetTransform()->SetLocalPosition(UtilityScene::GetMousePointToUIPoint());
         }
         if (f != nullptr && !f->IsPlaying()) {
             for (engine::ParticleSystem* system : {f, s}) {

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/lua/LuaState.h"
-#include "framework/startup/GamePublic.h"
+#include "framework/LuaRuntimeSlot.h"
 
 #include <charconv>
 
@@ -42,7 +42,7 @@ int IntegerOf(const Value& v)
 std::optional<std::vector<Value>> LuaFunctionHelper::CallFunction(const std::string& functionName,
                                                                   const std::vector<Value>& args)
 {
-    LuaState* lua = GamePublic::Instance().LuaManager();
+    LuaState* lua = LuaRuntimeSlot::Current();
     std::optional<LuaFunction> function = lua != nullptr ? lua->FindFunction(functionName) : std::nullopt;
     if (!function) {
         Log::Error("函数未找到 : " + functionName);
@@ -96,7 +96,7 @@ Value LuaFunctionHelper::GetValue(const std::vector<std::string>& propertyName)
 
 int LuaFunctionHelper::GetTableCount(const std::string& luaName, const std::string& sectionName)
 {
-    LuaState* lua = GamePublic::Instance().LuaManager();
+    LuaState* lua = LuaRuntimeSlot::Current();
     std::optional<LuaTable> table = lua != nullptr ? lua->FindTable(luaName + "." + sectionName) : std::nullopt;
     if (table && table->Count() > 0) {
         return IntegerOf(table->Get(0));

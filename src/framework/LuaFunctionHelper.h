@@ -1,8 +1,9 @@
 #pragma once
 
+#include "engine/core/Log.h"
 #include "engine/lua/LuaRef.h"
 #include "engine/lua/Value.h"
-#include "framework/Utility.h"
+#include "framework/UtilityReflection.h"
 
 #include <map>
 #include <memory>
@@ -81,6 +82,6 @@ private:
             engine::Log::Error(failure);
             return nullptr;
         }
-        return Utility::CreateInstance<T>(*fields);
+        return UtilityReflection::CreateInstance<T>(*fields);
     }
 };

@@ -6,7 +6,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextAsset.h"
 #include "framework/GameDefine.h"
-#include "framework/startup/GamePublic.h"
+#include "framework/LuaRuntimeSlot.h"
 
 #include <filesystem>
 #include <stdexcept>
@@ -18,7 +18,7 @@ namespace {
 // Runs every text resource of a packaged folder; another kind of resource is skipped with `otherKindLog`.
 void RunFolder(const std::string& folder, const char* otherKindLog)
 {
-    LuaState* lua = GamePublic::Instance().LuaManager();
+    LuaState* lua = LuaRuntimeSlot::Current();
     if (lua == nullptr) {
         throw std::logic_error("the Lua runtime does not exist");
     }

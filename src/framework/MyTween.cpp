@@ -12,7 +12,7 @@ void MyTween::TweenMove(float time, bool, engine::Vector3 pos1, engine::Vector3 
     m_onComplete = std::move(onComplete);
     m_args = std::move(args);
     m_onCompleteCS = nullptr;
-    Start(time, pos1, pos2);
+    BeginMove(time, pos1, pos2);
 }
 
 void MyTween::TweenMoveCS(float time, bool, engine::Vector3 pos1, engine::Vector3 pos2, int, Callback<> onComplete)
@@ -20,10 +20,10 @@ void MyTween::TweenMoveCS(float time, bool, engine::Vector3 pos1, engine::Vector
     m_onCompleteCS = std::move(onComplete);
     m_onComplete = engine::LuaFunction();
     m_args.clear();
-    Start(time, pos1, pos2);
+    BeginMove(time, pos1, pos2);
 }
 
-void MyTween::Start(float time, engine::Vector3 pos1, engine::Vector3 pos2)
+void MyTween::BeginMove(float time, engine::Vector3 pos1, engine::Vector3 pos2)
 {
     SetEnabled(true);
     GetTransform()->SetLocalPosition(pos1);

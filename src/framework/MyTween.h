@@ -34,5 +34,5 @@ protected:
     void Update() override;
 
 private:
-    void Start(float time, engine::Vector3 pos1, engine::Vector3 pos2);
+    void BeginMove(float time, engine::Vector3 pos1, engine::Vector3 pos2);
 };

@@ -8,7 +8,7 @@
 #include "engine/ui/TextTools.h"
 #include "framework/ShpAssets.h"
 #include "framework/ShpReader.h"
-#include "framework/Utility.h"
+#include "framework/UtilityPicture.h"
 
 #include <algorithm>
 #include <exception>
@@ -270,7 +270,7 @@ std::shared_ptr<engine::Sprite> ResourcesManager::PictureSprite(std::string_view
     if (auto cached = LiveEntry(m_dicSprite, png)) {
         return cached;
     }
-    auto sprite = Utility::CreateSprite(png);
+    auto sprite = UtilityPicture::CreateSprite(png);
     if (sprite != nullptr) {
         m_dicSprite[png] = sprite;
     }
@@ -286,5 +286,5 @@ std::shared_ptr<engine::Texture> ResourcesManager::PictureTexture(std::string_vi
             return texture;
         }
     }
-    return Utility::CreateTexture(std::string(path) + ".png");
+    return UtilityPicture::CreateTexture(std::string(path) + ".png");
 }

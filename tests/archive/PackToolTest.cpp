@@ -2,6 +2,7 @@
 #include "archive/ArchiveTestFiles.h"
 #include "support/EngineFixture.h"
 
+#include <algorithm>
 #include <gmock/gmock.h>
 #include <sstream>
 
@@ -34,15 +35,77 @@ TEST_F(PackToolTest, PacksListsAndUnpacksAFolder)
 
     ASSERT_EQ(Run({"pack", (dir / "in").string(), archive}), 0) << err.str();
     EXPECT_THAT(out.str(), HasSubstr("packed 2 files"));
+    EXPECT_THAT(out.str(), HasSubstr(" bytes compressed) into "));
+    EXPECT_THAT(out.str(), testing::Not(HasSubstr("skipped")));
     EXPECT_FALSE(std::filesystem::exists(archive + ".partial"));
 
     ASSERT_EQ(Run({"list", archive}), 0) << err.str();
+    EXPECT_TRUE(out.str().starts_with("id\tsize\tcompressed\tpath\n")) << out.str();
     EXPECT_THAT(out.str(), HasSubstr("\t3000\t"));
     EXPECT_THAT(out.str(), HasSubstr("/a/b.txt\n"));
     EXPECT_THAT(out.str(), HasSubstr("2 entries"));
 
     ASSERT_EQ(Run({"unpack", archive, (dir / "out").string()}), 0) << err.str();
     EXPECT_EQ(ReadTree(dir / "out"), tree);
+}
+
+TEST_F(PackToolTest, TheSummaryCountsTheMetaFilesLeftOut)
+{
+    struct Case
+    {
+        std::map<std::string, std::string> tree;
+        std::string line;
+    };
+    const Case cases[] = {
+        {{{"a.png", "p"}, {"a.png.meta", "m"}}, "skipped 1 .meta file (never packed)\n"},
+        {{{"a.png", "p"}, {"a.png.meta", "m"}, {"sub/b.png.meta", "m"}}, "skipped 2 .meta files (never packed)\n"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        TempFolder folder;
+        WriteTree(folder / "in", c.tree);
+        std::string archive = (dir / ("x" + std::to_string(n++) + ".upk")).string();
+        ASSERT_EQ(Run({"pack", (folder / "in").string(), archive}), 0) << err.str();
+        EXPECT_THAT(out.str(), HasSubstr("packed 1 files"));
+        EXPECT_THAT(out.str(), HasSubstr(c.line));
+    }
+}
+
+TEST_F(PackToolTest, AnEmptyArchiveListsItsHeaderAndNoEntry)
+{
+    WriteBytes(dir / "empty.upk", {0, 0, 0, 0});
+    ASSERT_EQ(Run({"list", (dir / "empty.upk").string()}), 0) << err.str();
+    EXPECT_EQ(out.str(), "id\tsize\tcompressed\tpath\n0 entries\n");
+}
+
+// The percentages a bar drew, in order.
+std::vector<int> DrawnPercents(const std::string& bar)
+{
+    std::vector<int> percents;
+    for (size_t at = bar.find("] "); at != std::string::npos; at = bar.find("] ", at + 2)) {
+        percents.push_back(std::stoi(bar.substr(at + 2)));
+    }
+    return percents;
+}
+
+TEST_F(PackToolTest, TheProgressBarMovesInsideOneLargeFileBothWays)
+{
+    // Random bytes, so the frame is about as large as the file: 16 coder chunks each way.
+    std::vector<uint8_t> large = RandomBytes(1024 * 1024, 3);
+    WriteBytes(dir / "in/large.bin", large);
+    std::string archive = (dir / "x.upk").string();
+    for (const auto& args : std::vector<std::vector<std::string>>{{"pack", (dir / "in").string(), archive},
+                                                                  {"unpack", archive, (dir / "out").string()}}) {
+        SCOPED_TRACE(args[0]);
+        ASSERT_EQ(Run(args, true), 0) << err.str();
+        std::vector<int> percents = DrawnPercents(err.str());
+        ASSERT_FALSE(percents.empty());
+        EXPECT_EQ(percents.back(), 100);
+        EXPECT_TRUE(std::is_sorted(percents.begin(), percents.end()));
+        // Steps in between, not a jump from nothing to done.
+        EXPECT_GE(std::count_if(percents.begin(), percents.end(), [](int p) { return p > 0 && p < 100; }), 8);
+    }
+    EXPECT_EQ(ReadBytes(dir / "out/large.bin"), large);
 }
 
 TEST_F(PackToolTest, UsageErrorsExitWithTwoAndHelpWithZero)

@@ -35,6 +35,14 @@ protected:
         UPKFolder::UnPackFolder(in, folder);
     }
 
+    QVN::Compress::UPK::UPKReport UnPackReport(const std::vector<StoredEntry>& entries,
+                                               const std::filesystem::path& folder)
+    {
+        std::vector<uint8_t> archive = BuildArchive(entries);
+        MemoryInputStream in(archive);
+        return UPKFolder::UnPackFolderReport(in, folder);
+    }
+
     std::vector<std::string> StoredPaths(const std::vector<uint8_t>& archive)
     {
         MemoryInputStream in(archive);
@@ -252,14 +260,65 @@ TEST_F(UPKFolderTest, AnEntryWhoseFrameLiesIsLoggedAndTheOthersGoOn)
 {
     std::vector<StoredEntry> entries = FramedEntries({{"/a.txt", "a"}, {"/b.txt", "b"}, {"/c.txt", "c"}});
     entries[1].data = Bytes("not a frame");
-    std::vector<uint8_t> archive = BuildArchive(entries);
-    MemoryInputStream in(archive);
-    QVN::Compress::UPK::UPKReport report = UPKFolder::UnPackFolderReport(in, dir / "out");
+    QVN::Compress::UPK::UPKReport report = UnPackReport(entries, dir / "out");
     EXPECT_EQ(report.written, 2);
     ASSERT_EQ(report.problems.size(), 1u);
     EXPECT_THAT(report.problems[0], testing::HasSubstr("\"/b.txt\" failed"));
     EXPECT_EQ(ReadFile(dir / "out/c.txt"), "c");
-    EXPECT_TRUE(std::filesystem::exists(dir / "out/b.txt"));
+    // Nothing half-decoded is left under the entry's name.
+    EXPECT_EQ(ReadTree(dir / "out"), (Tree{{"a.txt", "a"}, {"c.txt", "c"}}));
+}
+
+// A real frame cut short: its header promises the whole file, the decoder writes part of it and then fails.
+std::vector<uint8_t> TruncatedFrame(size_t fileSize)
+{
+    std::vector<uint8_t> frame = Frame(RandomBytes(fileSize, 7));
+    frame.resize(frame.size() / 2);
+    return frame;
+}
+
+TEST_F(UPKFolderTest, ADamagedEntryLeavesTheFileItWouldReplaceAsItWas)
+{
+    WriteTree(dir / "out", {{"a.txt", "old a"}, {"sub/b.bin", "old b"}, {"c.txt", "old c"}});
+    std::vector<StoredEntry> entries =
+        FramedEntries({{"/a.txt", "new a"}, {"/sub/b.bin", "new b"}, {"/c.txt", "new c"}});
+    entries[1].data = TruncatedFrame(20000);
+    entries[2].data = Bytes("not a frame");
+    QVN::Compress::UPK::UPKReport report = UnPackReport(entries, dir / "out");
+    EXPECT_EQ(report.written, 1);
+    EXPECT_EQ(report.problems.size(), 2u);
+    // The good entry replaced its file; the damaged ones left theirs, and no temporary file stayed behind.
+    EXPECT_EQ(ReadTree(dir / "out"), (Tree{{"a.txt", "new a"}, {"c.txt", "old c"}, {"sub/b.bin", "old b"}}));
+}
+
+TEST_F(UPKFolderTest, TheTemporaryFileOfAnEntryNeverTakesTheNameOfAFileThatExists)
+{
+    WriteTree(dir / "out", {{"unpacking-0.partial", "mine"}, {"unpacking-1.partial", "mine too"}});
+    std::filesystem::create_symlink(dir / "elsewhere", dir / "out/unpacking-2.partial");
+    std::vector<StoredEntry> entries = FramedEntries({{"/a.txt", "a"}, {"/b.txt", "b"}});
+    entries[1].data = Bytes("not a frame");
+    UnPack(BuildArchive(entries), dir / "out");
+    EXPECT_EQ(ReadTree(dir / "out"),
+              (Tree{{"a.txt", "a"}, {"unpacking-0.partial", "mine"}, {"unpacking-1.partial", "mine too"}}));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "out/unpacking-2.partial"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "elsewhere"));
+}
+
+TEST_F(UPKFolderTest, AnEntryWhoseBlockLiesOutsideTheArchiveEndsUnpackingAndLeavesNoTemporaryFile)
+{
+    WriteTree(dir / "out", {{"a.txt", "old a"}});
+    std::vector<uint8_t> archive = BuildArchive(FramedEntries({{"/a.txt", "new a"}}));
+    archive.resize(archive.size() - 3);
+    EXPECT_THROW(UnPack(archive, dir / "out"), ArchiveError);
+    EXPECT_EQ(ReadTree(dir / "out"), (Tree{{"a.txt", "old a"}}));
+}
+
+TEST_F(UPKFolderTest, AnEntryNamedLikeAFolderThatExistsIsRefusedAndTheFolderKept)
+{
+    WriteTree(dir / "out", {{"a.txt/inside.txt", "kept"}});
+    EXPECT_THROW(UnPack(BuildArchive(FramedEntries({{"/a.txt", "new"}})), dir / "out"),
+                 std::filesystem::filesystem_error);
+    EXPECT_EQ(ReadTree(dir / "out"), (Tree{{"a.txt/inside.txt", "kept"}}));
 }
 
 TEST_F(UPKFolderTest, ArchivesUsedThroughFilePaths)

@@ -2,6 +2,7 @@
 #include "engine/lua/LuaError.h"
 #include "framework/LuaScriptsLoader.h"
 #include "framework/ScriptHostFixture.h"
+#include "framework/Utility.h"
 #include "TianxiaSourcePaths.h"
 
 using namespace engine;

@@ -16,7 +16,6 @@
 namespace engine {
 
 namespace {
-constexpr int kFrequency = 44100;
 constexpr int kChunkSize = 1024;
 } // namespace
 
@@ -37,9 +36,7 @@ AudioSystem::AudioSystem()
         }
     }
     if (!m_mixer) {
-        if (!OpenMixer("dummy")) {
-            Log::Warning("No audio decoder (" + m_error + "): sounds cannot be loaded");
-        }
+        // Without a device nothing waits for an audio thread at exit; the silent mixer keeps time on its own.
         m_mixer = std::make_unique<SilentMixer>();
     }
     m_hook = app.AddPhaseHook(Application::Phase::Render, [this] { UpdateVolumes(); });
@@ -69,6 +66,22 @@ AudioSystem* AudioSystem::Find()
     return app != nullptr ? app->FindService<AudioSystem>() : nullptr;
 }
 
+bool AudioSystem::OpenDecoder()
+{
+    if (m_open) {
+        return true;
+    }
+    if (m_decoderFailed || !IsSilent()) {
+        return false;
+    }
+    if (!OpenMixer("dummy")) {
+        m_decoderFailed = true;
+        Log::Warning("No audio decoder (" + m_error + "): sounds cannot be loaded");
+        return false;
+    }
+    return true;
+}
+
 bool AudioSystem::OpenMixer(const char* driver)
 {
     CloseMixer();
@@ -79,7 +92,7 @@ bool AudioSystem::OpenMixer(const char* driver)
     bool ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (ok) {
         Mix_Init(MIX_INIT_OGG);
-        ok = Mix_OpenAudio(kFrequency, AUDIO_S16SYS, 2, kChunkSize) == 0;
+        ok = Mix_OpenAudio(MixerFrequency, AUDIO_S16SYS, 2, kChunkSize) == 0;
         if (!ok) {
             m_error = Mix_GetError();
             Mix_Quit();
@@ -129,7 +142,10 @@ std::shared_ptr<SoundClip> AudioSystem::GetDecoded(const AudioClip& clip)
     if (it != m_decoded.end() && it->second.clip->object != nullptr) {
         return it->second.sound;
     }
-    auto sound = SoundClip::Decode(clip.GetBytes(), clip.GetName(), clip.GetLength());
+    // The silent mixer needs only the length, which a WAV header tells without a decoder.
+    auto sound = IsSilent() && clip.GetFormat() == AudioFormat::Wav && clip.GetLength() > 0
+                     ? SoundClip::Timed(clip.GetName(), clip.GetLength())
+                     : SoundClip::Decode(clip.GetBytes(), clip.GetName(), clip.GetLength());
     m_decoded[clip.GetInstanceID()] = Decoded{clip.GetHandle(), sound};
     return sound;
 }

@@ -16,8 +16,9 @@ class AudioSource;
 class SoundClip;
 
 // The application's audio. It plays through SDL_mixer on the sound device, or through the silent mixer
-// whenever the clock is manual, with --mute, with SDL's dummy audio driver, or when no device opens. Either
-// way SDL_mixer is open (on the dummy driver when silent) so clips can be decoded and timed.
+// whenever the clock is manual, with --mute, with SDL's dummy audio driver, or when no device opens. A silent
+// run opens no device at all: a WAV clip is timed from its header, and only a clip whose length needs decoding
+// (OGG) opens SDL_mixer on the dummy driver, once, when it is first played.
 class AudioSystem
 {
 public:
@@ -25,6 +26,9 @@ public:
     ~AudioSystem();
     AudioSystem(const AudioSystem&) = delete;
     AudioSystem& operator=(const AudioSystem&) = delete;
+
+    // The rate SDL_mixer plays at.
+    static constexpr int MixerFrequency = 44100;
 
     static AudioSystem& Get();
     static AudioSystem* Find();
@@ -34,8 +38,13 @@ public:
 
     bool IsSilent() const { return m_mixer->IsSilent(); }
     AudioMixer& GetMixer() { return *m_mixer; }
-    // False when not even the dummy driver could be opened; clips then cannot be decoded.
-    bool CanDecode() const { return m_open; }
+    // False once the decoder could not be opened (not even on the dummy driver); clips then cannot be decoded.
+    bool CanDecode() const { return m_open || (IsSilent() && !m_decoderFailed); }
+    // Whether SDL_mixer holds an audio device (the sound device, or the dummy one a silent decode needed).
+    bool IsDeviceOpen() const { return m_open; }
+    // Opens SDL_mixer for decoding when it is not open yet (silent runs: on the dummy driver); false when it
+    // cannot be, with the reason in GetDecoderError.
+    bool OpenDecoder();
     const std::string& GetDecoderError() const { return m_error; }
     // The clip decoded for the mixer, decoded on first use and kept while the clip lives; null when it cannot be
     // decoded (logged once per clip).
@@ -62,6 +71,7 @@ private:
     std::unordered_map<int, Decoded> m_decoded;
     std::string m_error;
     bool m_open = false;
+    bool m_decoderFailed = false;
     int m_hook = 0;
 };
 

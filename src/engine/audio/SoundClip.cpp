@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 
 #include <SDL_mixer.h>
+#include <cmath>
 #include <cstdint>
 
 namespace engine {
@@ -17,7 +18,15 @@ SoundClip::~SoundClip()
     if (AudioSystem* audio = AudioSystem::Find()) {
         audio->GetMixer().StopClip(*this);
     }
-    Mix_FreeChunk(m_chunk);
+    if (m_chunk != nullptr) {
+        Mix_FreeChunk(m_chunk);
+    }
+}
+
+std::shared_ptr<SoundClip> SoundClip::Timed(const std::string& name, double length)
+{
+    auto frames = static_cast<int64_t>(std::llround(length * AudioSystem::MixerFrequency));
+    return std::make_shared<SoundClip>(name, nullptr, frames, length);
 }
 
 std::shared_ptr<SoundClip> SoundClip::Decode(std::span<const uint8_t> bytes, const std::string& name,
@@ -28,7 +37,7 @@ std::shared_ptr<SoundClip> SoundClip::Decode(std::span<const uint8_t> bytes, con
         return nullptr;
     };
     AudioSystem& audio = AudioSystem::Get();
-    if (!audio.CanDecode()) {
+    if (!audio.OpenDecoder()) {
         return fail(audio.GetDecoderError());
     }
     if (bytes.empty()) {

@@ -18,6 +18,8 @@ public:
     // decoded. A known length (a WAV header's) wins over the decoded one, which resampling may round.
     static std::shared_ptr<SoundClip> Decode(std::span<const uint8_t> bytes, const std::string& name,
                                              double knownLength = 0);
+    // A clip for the silent mixer, which only times it: no samples, the frames the mixer would play.
+    static std::shared_ptr<SoundClip> Timed(const std::string& name, double length);
 
     SoundClip(std::string name, Mix_Chunk* chunk, int64_t frames, double length);
     ~SoundClip();
@@ -27,6 +29,7 @@ public:
     const std::string& GetName() const { return m_name; }
     double GetLength() const { return m_length; }
     int64_t GetSampleFrames() const { return m_frames; }
+    // Null for a timed clip.
     Mix_Chunk* GetChunk() const { return m_chunk; }
 
 private:

@@ -2,13 +2,18 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/QuitSignals.h"
 #include "engine/core/Random.h"
+#include "engine/core/Settings.h"
 #include "engine/core/Time.h"
 #include "TianxiaSourcePaths.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <unistd.h>
 
@@ -20,6 +25,8 @@ Application* g_current = nullptr;
 // More fixed steps than this in one frame are dropped, so a long stall cannot snowball into longer frames.
 constexpr int kMaxFixedStepsPerFrame = 50;
 constexpr double kDefaultFrameStep = 1.0 / 60.0;
+// The game's rate, kept by a run with a screen when nothing asked for another.
+constexpr int kDefaultFrameRate = 60;
 
 std::filesystem::path ExecutablePath()
 {
@@ -57,6 +64,48 @@ std::filesystem::path FindDataFolder(const std::string& option)
         return std::filesystem::path(home) / ".local" / "share" / "tianxia";
     }
     return std::filesystem::temp_directory_path() / "tianxia";
+}
+
+std::string ContentFolderProblem(const std::filesystem::path& folder)
+{
+    std::error_code ec;
+    auto status = std::filesystem::status(folder, ec);
+    if (status.type() == std::filesystem::file_type::not_found) {
+        return "the content folder " + folder.string() + " does not exist";
+    }
+    if (ec) {
+        return "the content folder " + folder.string() + " cannot be read: " + ec.message();
+    }
+    if (!std::filesystem::is_directory(status)) {
+        return "the content folder " + folder.string() + " is not a folder";
+    }
+    std::filesystem::directory_iterator entries(folder, ec);
+    if (ec) {
+        return "the content folder " + folder.string() + " cannot be read: " + ec.message();
+    }
+    if (entries == std::filesystem::directory_iterator()) {
+        return "the content folder " + folder.string() + " is empty";
+    }
+    return {};
+}
+
+std::string DataFolderProblem(const std::filesystem::path& folder)
+{
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec || !std::filesystem::is_directory(folder, ec)) {
+        return "the data folder " + folder.string() + " cannot be created" + (ec ? ": " + ec.message() : "");
+    }
+    // Permissions alone do not tell (read-only mounts, other owners): a file is made and removed again.
+    std::string probe = (folder / ".write-test-XXXXXX").string();
+    int fd = mkstemp(probe.data());
+    if (fd < 0) {
+        return "the data folder " + folder.string() +
+               " cannot be written: " + std::error_code(errno, std::generic_category()).message();
+    }
+    close(fd);
+    unlink(probe.c_str());
+    return {};
 }
 
 Application::Application(AppOptions options) : m_options(std::move(options))
@@ -256,14 +305,23 @@ void Application::RunFrameBody()
     m_routines.Resume(true);
 }
 
+int Application::PacedFrameRate() const
+{
+    if (m_options.headless) {
+        return 0;
+    }
+    return m_targetFrameRate > 0 ? m_targetFrameRate : kDefaultFrameRate;
+}
+
 int Application::Run()
 {
     using clock = std::chrono::steady_clock;
     auto next = clock::now();
-    while (!m_quit && (m_options.frames == 0 || Time::frameCount() < m_options.frames)) {
+    while (!m_quit && QuitSignals::Received() == 0 &&
+           (m_options.frames == 0 || Time::frameCount() < m_options.frames)) {
         RunFrame();
-        if (m_manualClock == nullptr && m_targetFrameRate > 0) {
-            next += std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / m_targetFrameRate));
+        if (int rate = PacedFrameRate(); rate > 0) {
+            next += std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / rate));
             auto now = clock::now();
             if (next > now) {
                 std::this_thread::sleep_until(next);
@@ -272,6 +330,13 @@ int Application::Run()
             }
         }
     }
+    Settings::SaveIfChanged();
+    if (int signal = QuitSignals::Received(); signal != 0) {
+        Log::Info("Quit on signal " + std::to_string(signal) + " after " + std::to_string(Time::frameCount()) +
+                  " frames");
+        return QuitSignals::ExitStatus(signal);
+    }
+    Log::Info("Quit after " + std::to_string(Time::frameCount()) + " frames");
     return 0;
 }
 

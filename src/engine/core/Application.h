@@ -83,8 +83,12 @@ public:
     void RunFrames(int64_t count);
     // Frames of the frame step until `seconds` have passed on the manual clock.
     void Advance(double seconds);
-    // The main loop: frames until quit or --frames; keeps the target frame rate with the real clock.
+    // The main loop: frames until quit, --frames, SIGINT or SIGTERM (while QuitSignals handles them). Settings
+    // changed since their last save are then written. Returns 0, or 128 + the signal's number after a signal.
     int Run();
+    // The rate Run keeps: the target frame rate, else the game's 60, in every run with a screen; 0 (as fast as
+    // frames go) when headless.
+    int PacedFrameRate() const;
 
     double FrameStep() const;
 
@@ -153,5 +157,11 @@ std::filesystem::path FindContentFolder(const std::string& option, const std::fi
                                         const std::filesystem::path& sourceContent);
 // The data folder: the option, else $XDG_DATA_HOME/tianxia, else ~/.local/share/tianxia.
 std::filesystem::path FindDataFolder(const std::string& option);
+
+// Why a run cannot start with this content folder (missing, not a folder, empty), or empty when it can.
+std::string ContentFolderProblem(const std::filesystem::path& folder);
+// Why a run cannot keep its data in this folder (it cannot be created, or nothing can be written in it), or
+// empty when it can. The folder is created when missing.
+std::string DataFolderProblem(const std::filesystem::path& folder);
 
 } // namespace engine

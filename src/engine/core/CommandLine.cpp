@@ -16,8 +16,25 @@ bool ParseNumber(const std::string& text, T& out)
 
 } // namespace
 
-std::string Usage(const std::string& program)
+std::string JoinNames(const std::vector<std::string>& names)
 {
+    std::string text;
+    for (const std::string& name : names) {
+        text += (text.empty() ? "" : ", ") + name;
+    }
+    return text;
+}
+
+std::string Usage(const std::string& program, const std::vector<std::string>& scenes,
+                  const std::vector<std::string>& tools)
+{
+    std::string names;
+    if (!scenes.empty()) {
+        names += "scenes of --scene: " + JoinNames(scenes) + "\n";
+    }
+    if (!tools.empty()) {
+        names += "tools of --tool: " + JoinNames(tools) + "\n";
+    }
     return "usage: " + program +
            " [options]\n"
            "  --content DIR     packaged resource folder (default: content/ beside the program, else the source "
@@ -34,7 +51,10 @@ std::string Usage(const std::string& program)
            "  --mute            no sound\n"
            "  --log             write the log file\n"
            "  --tool NAME       run a developer tool\n"
-           "  --help            this text\n";
+           "  --help            this text\n" +
+           names +
+           "exit status: 0 when the run ends, 1 when it fails, 2 for bad options or unusable folders, 128+N when "
+           "signal N stops it (130 for SIGINT, 143 for SIGTERM; a second signal ends it at once)\n";
 }
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args)

@@ -37,6 +37,10 @@ struct CommandLineResult
 
 // Parses the options of `tianxia`; unknown options and bad values give ok = false with a message.
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args);
-std::string Usage(const std::string& program);
+// The options, then the names --scene and --tool accept when given, then the exit statuses.
+std::string Usage(const std::string& program, const std::vector<std::string>& scenes = {},
+                  const std::vector<std::string>& tools = {});
+// "a, b, c".
+std::string JoinNames(const std::vector<std::string>& names);
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -19,7 +20,9 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const
     std::vector<GameObject*> out;
     out.reserve(m_roots.size());
     for (auto& r : m_roots) {
-        out.push_back(r.get());
+        if (r) {
+            out.push_back(r.get());
+        }
     }
     return out;
 }
@@ -35,32 +38,62 @@ void Scene::AddRoot(std::unique_ptr<GameObject> root)
 
 std::unique_ptr<GameObject> Scene::DetachRoot(GameObject* root)
 {
-    auto it = std::find_if(m_roots.begin(), m_roots.end(), [root](auto& r) { return r.get() == root; });
-    if (it == m_roots.end()) {
+    auto from = m_roots.begin() + static_cast<std::ptrdiff_t>(m_firstLive);
+    auto it = std::find_if(from, m_roots.end(), [root](auto& r) { return r.get() == root; });
+    if (root == nullptr || it == m_roots.end()) {
         return nullptr;
     }
     std::unique_ptr<GameObject> owned = std::move(*it);
-    m_roots.erase(it);
+    if (m_clearing) {
+        ++m_holes;
+        while (m_firstLive < m_roots.size() && !m_roots[m_firstLive]) {
+            ++m_firstLive;
+        }
+    } else {
+        m_roots.erase(it);
+    }
     owned->m_scene = nullptr;
     return owned;
+}
+
+void Scene::CompactRoots()
+{
+    if (m_holes != 0) {
+        std::erase_if(m_roots, [](auto& r) { return !r; });
+    }
+    m_holes = 0;
+    m_firstLive = 0;
 }
 
 void Scene::DestroyAll()
 {
     // Destroy hooks may create objects; keep going until the scene is empty.
-    while (!m_roots.empty()) {
-        std::vector<GameObject*> roots = GetRootGameObjects();
-        for (GameObject* r : roots) {
-            Object::DestroyImmediate(r);
+    while (GetRootCount() != 0) {
+        // Weak references: a hook may destroy a later root or move it to another scene (kept on load).
+        std::vector<Ref<GameObject>> roots;
+        roots.reserve(m_roots.size());
+        for (GameObject* r : GetRootGameObjects()) {
+            roots.emplace_back(r);
         }
+        bool outerPass = !std::exchange(m_clearing, true);
+        for (const Ref<GameObject>& ref : roots) {
+            if (GameObject* r = ref.Get(); r != nullptr && r->GetScene() == this) {
+                Object::DestroyImmediate(r);
+            }
+        }
+        if (!outerPass) {
+            return;
+        }
+        m_clearing = false;
+        CompactRoots();
         // Anything already torn down but still listed (its owner could not be found) is dropped here.
         std::erase_if(m_roots, [](auto& r) { return r->m_tornDown; });
     }
 }
 
-SceneManager::SceneManager() : m_active(std::make_unique<Scene>("")), m_persistent(std::make_unique<Scene>("DontDestroyOnLoad"))
-{
-}
+SceneManager::SceneManager()
+    : m_active(std::make_unique<Scene>("")), m_persistent(std::make_unique<Scene>("DontDestroyOnLoad"))
+{}
 
 SceneManager::~SceneManager()
 {
@@ -75,6 +108,15 @@ void SceneManager::RegisterScene(const std::string& name, Builder builder)
 bool SceneManager::HasScene(const std::string& name) const
 {
     return m_builders.contains(name);
+}
+
+std::vector<std::string> SceneManager::SceneNames() const
+{
+    std::vector<std::string> names;
+    for (const auto& entry : m_builders) {
+        names.push_back(entry.first);
+    }
+    return names;
 }
 
 bool SceneManager::LoadScene(const std::string& name)

@@ -20,7 +20,7 @@ public:
     Scene& operator=(const Scene&) = delete;
 
     const std::string& GetName() const { return m_name; }
-    int GetRootCount() const { return static_cast<int>(m_roots.size()); }
+    int GetRootCount() const { return static_cast<int>(m_roots.size() - m_holes); }
     std::vector<GameObject*> GetRootGameObjects() const;
 
 private:
@@ -32,9 +32,16 @@ private:
     std::unique_ptr<GameObject> DetachRoot(GameObject* root);
     // Destroys every root now, calling their destroy hooks.
     void DestroyAll();
+    // Drops the empty slots a clearing pass leaves, so the list can be indexed again.
+    void CompactRoots();
 
     std::string m_name;
+    // While the scene is being cleared, detached roots leave empty slots (never before m_firstLive's slot is
+    // anything live), so clearing costs one step per root instead of shifting the rest of the list each time.
     std::vector<std::unique_ptr<GameObject>> m_roots;
+    size_t m_holes = 0;
+    size_t m_firstLive = 0;
+    bool m_clearing = false;
 };
 
 // Scenes are registered by name as builders. A load asked for during a frame takes effect at the end of that
@@ -49,6 +56,8 @@ public:
 
     void RegisterScene(const std::string& name, Builder builder);
     bool HasScene(const std::string& name) const;
+    // The registered names, sorted.
+    std::vector<std::string> SceneNames() const;
     // Deferred to the end of the frame; the last request of a frame wins. False for an unknown name.
     bool LoadScene(const std::string& name);
     // Replaces the active scene at once (start-up and tests).

@@ -5,8 +5,10 @@
 #include "engine/core/Log.h"
 
 #include <charconv>
-#include <sstream>
+#include <optional>
 #include <pugixml.hpp>
+#include <sstream>
+#include <system_error>
 
 namespace engine {
 
@@ -32,11 +34,31 @@ std::string FloatText(float v)
     return std::string(buf, ec == std::errc() ? p : buf);
 }
 
-// Reads the file into values; false when the file exists but cannot be understood.
-bool ReadFile(const std::filesystem::path& file, std::map<std::string, Settings::Store::Value>& values)
+// The first of "<file>.damaged", "<file>.damaged.1", ... that is free, taken by the damaged file; empty when
+// it cannot be moved (with the reason in `error`).
+std::filesystem::path SetAside(const std::filesystem::path& file, std::error_code& error)
+{
+    constexpr int kMaxCopies = 1000;
+    for (int n = 0; n < kMaxCopies; ++n) {
+        std::filesystem::path aside = file;
+        aside += n == 0 ? std::string(".damaged") : ".damaged." + std::to_string(n);
+        if (FileSystem::RenameWithoutReplacing(file, aside, error)) {
+            return aside;
+        }
+        if (error != std::errc::file_exists) {
+            return {};
+        }
+    }
+    error = std::make_error_code(std::errc::file_exists);
+    return {};
+}
+
+} // namespace
+
+bool Settings::Store::Parse(std::string_view text, std::map<std::string, Value>& values)
 {
     pugi::xml_document doc;
-    if (!doc.load_file(file.c_str())) {
+    if (!doc.load_buffer(text.data(), text.size())) {
         return false;
     }
     pugi::xml_node root = doc.child("settings");
@@ -46,24 +68,24 @@ bool ReadFile(const std::filesystem::path& file, std::map<std::string, Settings:
     for (pugi::xml_node n : root.children()) {
         std::string type = n.name();
         std::string key = n.attribute("key").as_string();
-        const char* text = n.attribute("value").as_string();
+        const char* value = n.attribute("value").as_string();
         if (key.empty()) {
             return false;
         }
         if (type == "int") {
             int v = 0;
-            if (!ParseNumber(text, v)) {
+            if (!ParseNumber(value, v)) {
                 return false;
             }
             values[key] = v;
         } else if (type == "float") {
             float v = 0;
-            if (!ParseNumber(text, v)) {
+            if (!ParseNumber(value, v)) {
                 return false;
             }
             values[key] = v;
         } else if (type == "string") {
-            values[key] = std::string(text);
+            values[key] = std::string(value);
         } else {
             return false;
         }
@@ -71,26 +93,34 @@ bool ReadFile(const std::filesystem::path& file, std::map<std::string, Settings:
     return true;
 }
 
-} // namespace
-
 Settings::Store::Store(std::filesystem::path f) : file(std::move(f))
 {
     std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) {
+    if (std::filesystem::symlink_status(file, ec).type() == std::filesystem::file_type::not_found) {
         return;
     }
-    if (!ReadFile(file, values)) {
-        values.clear();
-        std::filesystem::path aside = file;
-        aside += ".damaged";
-        std::filesystem::rename(file, aside, ec);
-        Log::Warning("Settings file " + file.string() + " is damaged; it was moved to " + aside.string() +
-                     " and the defaults are used");
+    std::optional<std::string> text = FileSystem::ReadAllText(file, MaxFileBytes);
+    if (text && Parse(*text, values)) {
+        return;
     }
+    values.clear();
+    std::filesystem::path aside = SetAside(file, ec);
+    if (aside.empty()) {
+        writable = false;
+        Log::Error("Settings file " + file.string() + " is damaged and could not be moved aside (" + ec.message() +
+                   "); it is kept as it is, the defaults are used and settings are not saved");
+        return;
+    }
+    Log::Warning("Settings file " + file.string() + " is damaged; it was moved to " + aside.string() +
+                 " and the defaults are used");
 }
 
-bool Settings::Store::Write() const
+bool Settings::Store::Write()
 {
+    if (!writable) {
+        Log::Error("Settings: not writing over the damaged file " + file.string());
+        return false;
+    }
     pugi::xml_document doc;
     pugi::xml_node root = doc.append_child("settings");
     for (auto& [key, value] : values) {
@@ -115,6 +145,7 @@ bool Settings::Store::Write() const
         Log::Error("Settings: cannot write " + file.string());
         return false;
     }
+    changed = false;
     return true;
 }
 
@@ -157,19 +188,28 @@ std::string Settings::GetString(const std::string& key, const std::string& defau
     return Get(key, defaultValue);
 }
 
+namespace {
+void Set(const std::string& key, Settings::Store::Value value)
+{
+    Settings::Store& store = Settings::Current();
+    store.values[key] = std::move(value);
+    store.changed = true;
+}
+} // namespace
+
 void Settings::SetInt(const std::string& key, int value)
 {
-    Current().values[key] = value;
+    Set(key, value);
 }
 
 void Settings::SetFloat(const std::string& key, float value)
 {
-    Current().values[key] = value;
+    Set(key, value);
 }
 
 void Settings::SetString(const std::string& key, const std::string& value)
 {
-    Current().values[key] = value;
+    Set(key, value);
 }
 
 bool Settings::HasKey(const std::string& key)
@@ -179,17 +219,30 @@ bool Settings::HasKey(const std::string& key)
 
 void Settings::DeleteKey(const std::string& key)
 {
-    Current().values.erase(key);
+    Store& store = Current();
+    store.changed = store.values.erase(key) > 0 || store.changed;
 }
 
 void Settings::DeleteAll()
 {
-    Current().values.clear();
+    Store& store = Current();
+    store.changed = !store.values.empty() || store.changed;
+    store.values.clear();
 }
 
 bool Settings::Save()
 {
     return Current().Write();
+}
+
+bool Settings::SaveIfChanged()
+{
+    Application* app = Application::Current();
+    SettingsService* service = app != nullptr ? app->FindService<SettingsService>() : nullptr;
+    if (service == nullptr || !service->store || !service->store->changed) {
+        return true;
+    }
+    return service->store->Write();
 }
 
 } // namespace engine

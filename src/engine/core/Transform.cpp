@@ -160,6 +160,7 @@ int Transform::GetSiblingIndex() const
         return static_cast<int>(it - list.begin());
     }
     Scene* scene = go->GetScene();
+    scene->CompactRoots();
     auto& roots = scene->m_roots;
     auto it = std::find_if(roots.begin(), roots.end(), [go](auto& c) { return c.get() == go; });
     return static_cast<int>(it - roots.begin());
@@ -168,6 +169,9 @@ int Transform::GetSiblingIndex() const
 void Transform::SetSiblingIndex(int index)
 {
     GameObject* go = GetGameObject();
+    if (m_parent == nullptr) {
+        go->GetScene()->CompactRoots();
+    }
     auto& list = m_parent != nullptr ? m_parent->m_children : go->GetScene()->m_roots;
     auto it = std::find_if(list.begin(), list.end(), [go](auto& c) { return c.get() == go; });
     if (it == list.end()) {

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/demo/DemoArt.h"
 #include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -32,6 +34,7 @@ constexpr Color kAccent{0.85f, 0.55f, 0.20f, 1};
 constexpr Color kInk{0.95f, 0.93f, 0.88f, 1};
 constexpr Color kDarkInk{0.15f, 0.15f, 0.18f, 1};
 constexpr int kBoxRadius = 8;
+constexpr Vector2 kDesign{1280, 720};
 
 struct Art
 {
@@ -51,6 +54,26 @@ RectTransform* Element(const std::string& name, Transform* parent, Vector2 posit
     rt->SetAnchoredPosition(position);
     return rt;
 }
+
+// Moves an element's anchors to the left (0) or right (1) side of the screen without moving it at the design size,
+// so on other window shapes it keeps its distance from that edge.
+RectTransform* AnchorToSide(RectTransform* rt, float side)
+{
+    Vector2 anchor{side, rt->GetAnchorMin().y};
+    Vector2 at = rt->GetAnchoredPosition();
+    rt->SetAnchorMin(anchor);
+    rt->SetAnchorMax({side, rt->GetAnchorMax().y});
+    rt->SetAnchoredPosition({at.x - (side - 0.5f) * kDesign.x, at.y});
+    return rt;
+}
+
+RectTransform* AnchorToSide(Component* c, float side)
+{
+    return AnchorToSide(dynamic_cast<RectTransform*>(c->GetTransform()), side);
+}
+
+constexpr float kLeft = 0;
+constexpr float kRight = 1;
 
 Image* Box(RectTransform* rt, const Art& art, Color color)
 {
@@ -90,11 +113,12 @@ Text* FillLabel(Transform* parent, const std::string& text, int fontSize, Color 
 
 void BuildButton(Transform* root, const Art& art)
 {
-    auto* rt = Element("Button", root, {-430, 170}, {260, 64});
+    auto* rt = AnchorToSide(Element("Button", root, {-430, 170}, {260, 64}), kLeft);
     Box(rt, art, kAccent);
     auto* button = rt->GetGameObject()->AddComponent<Button>();
     FillLabel(rt, "点击我", 28, kDarkInk);
     Ref<Text> count = Label("ClickCount", root, {-430, 112}, {320, 36}, "点击次数：0", 22);
+    AnchorToSide(count.Get(), kLeft);
     auto clicks = std::make_shared<int>(0);
     button->onClick.AddListener([count, clicks] {
         ++*clicks;
@@ -107,7 +131,7 @@ void BuildButton(Transform* root, const Art& art)
 
 void BuildToggles(Transform* root, const Art& art)
 {
-    auto* group = Element("Toggles", root, {-430, -40}, {300, 220});
+    auto* group = AnchorToSide(Element("Toggles", root, {-430, -40}, {300, 220}), kLeft);
     auto* toggleGroup = group->GetGameObject()->AddComponent<ToggleGroup>();
     Label("Title", group, {0, 90}, {300, 32}, "兵种", 24);
     Ref<Text> chosen = Label("Chosen", group, {0, -95}, {300, 30}, "已选：步兵", 20);
@@ -142,7 +166,8 @@ void BuildToggles(Transform* root, const Art& art)
 void BuildSlider(Transform* root, const Art& art)
 {
     Ref<Text> label = Label("VolumeLabel", root, {-430, -200}, {300, 30}, "音量：50", 20);
-    auto* rt = Element("Volume", root, {-430, -240}, {260, 20});
+    AnchorToSide(label.Get(), kLeft);
+    auto* rt = AnchorToSide(Element("Volume", root, {-430, -240}, {260, 20}), kLeft);
     auto* slider = rt->GetGameObject()->AddComponent<Slider>();
     Box(rt, art, Color(0.35f, 0.38f, 0.45f, 1));
     auto* area = Element("Fill Area", rt, {}, {}, {0, 0}, {1, 1});
@@ -202,8 +227,8 @@ void BuildScrollList(Transform* root, const Art& art)
 
 void BuildInput(Transform* root, const Art& art)
 {
-    Label("InputTitle", root, {400, 262}, {380, 36}, "主公大名", 26);
-    auto* rt = Element("NameInput", root, {400, 200}, {380, 56});
+    AnchorToSide(Label("InputTitle", root, {400, 262}, {380, 36}, "主公大名", 26), kRight);
+    auto* rt = AnchorToSide(Element("NameInput", root, {400, 200}, {380, 56}), kRight);
     Box(rt, art, kInk);
     auto* field = rt->GetGameObject()->AddComponent<InputField>();
     auto* textRt = Element("Text", rt, {}, {-24, -12}, {0, 0}, {1, 1});
@@ -222,6 +247,7 @@ void BuildInput(Transform* root, const Art& art)
     field->SetTextComponent(text);
     field->SetPlaceholder(placeholder);
     Ref<Text> greeting = Label("Greeting", root, {400, 140}, {380, 36}, "你好，无名氏！", 22);
+    AnchorToSide(greeting.Get(), kRight);
     field->onValueChanged.AddListener([greeting](const std::string& value) {
         if (Text* t = greeting.Get()) {
             t->SetText("你好，" + (value.empty() ? std::string("无名氏") : value) + "！");
@@ -232,7 +258,7 @@ void BuildInput(Transform* root, const Art& art)
 
 void BuildTexts(Transform* root, const Art& art)
 {
-    auto* panel = Element("Texts", root, {400, -110}, {420, 380});
+    auto* panel = AnchorToSide(Element("Texts", root, {400, -110}, {420, 380}), kRight);
     Box(panel, art, kPanel);
     Label("Short", panel, {0, 150}, {380, 40}, "天下大势", 30);
     Label("Medium", panel, {0, 95}, {380, 40}, "话说天下大势，分久必合，合久必分。", 22);
@@ -241,6 +267,25 @@ void BuildTexts(Transform* root, const Art& art)
           "Latin words stay whole: Three Kingdoms, (Romance) 1280x720 design.「引号」与（括号）不落行首。",
           20, TextAnchor::UpperLeft);
 }
+
+// The whole design stays in view on any window shape: the canvas matches the design height on windows at least as
+// wide as the design and its width on narrower ones (4:3, portrait), where matching the height would cut the
+// sides off. Wider windows then spread the side columns to the edges.
+class KeepDesignInView : public Component
+{
+public:
+    void Fit()
+    {
+        auto* canvas = GetGameObject()->GetComponent<Canvas>();
+        float screenAspect = static_cast<float>(Screen::width()) / static_cast<float>(std::max(1, Screen::height()));
+        if (canvas != nullptr) {
+            canvas->SetMatch(screenAspect < kDesign.x / kDesign.y ? 0.0f : 1.0f);
+        }
+    }
+
+protected:
+    void Update() override { Fit(); }
+};
 
 // Escape quits the demo.
 class UiDemoKeys : public Component
@@ -263,7 +308,8 @@ void BuildUiDemo()
     auto* rootGo = GameObject::Create("UI Root");
     rootGo->SetLayer(5);
     rootGo->AddComponent<RectTransform>();
-    rootGo->AddComponent<Canvas>();
+    rootGo->AddComponent<Canvas>()->SetDesignSize(kDesign);
+    rootGo->AddComponent<KeepDesignInView>()->Fit();
     Transform* root = rootGo->GetTransform();
 
     auto* background = Element("Background", root, {}, {}, {0, 0}, {1, 1});

@@ -39,6 +39,8 @@ public:
     bool GetKeyDown(KeyCode key) const { return m_keysDown.contains(key); }
     bool GetKey(KeyCode key) const { return m_keysHeld.contains(key); }
     bool GetKeyUp(KeyCode key) const { return m_keysUp.contains(key); }
+    // Takes this frame's press of the key: GetKeyDown reads false for it until the key goes down again.
+    void UseKey(KeyCode key) { m_keysDown.erase(key); }
     bool AnyKeyDown() const;
     bool AnyKey() const;
     const std::string& GetInputString() const { return m_text; }

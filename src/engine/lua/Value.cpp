@@ -1,5 +1,7 @@
 #include "engine/lua/Value.h"
 
+#include "engine/core/FalseWarnings.h"
+
 #include <charconv>
 #include <limits>
 
@@ -132,6 +134,8 @@ const std::string& Value::AsText() const
     return s != nullptr ? *s : kEmpty;
 }
 
+// The vectors' texts trip GCC's false -Wrestrict (see FalseWarnings.h).
+TIANXIA_QUIET_FALSE_RESTRICT_BEGIN
 std::string Value::ToText() const
 {
     switch (GetKind()) {
@@ -166,6 +170,7 @@ std::string Value::ToText() const
         return {};
     }
 }
+TIANXIA_QUIET_FALSE_RESTRICT_END
 
 Vector2 Value::AsVector2() const
 {

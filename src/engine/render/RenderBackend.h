@@ -25,6 +25,9 @@ public:
     virtual void Present(const FrameDrawList& frame) = 0;
     // The drawn picture, for backends that keep one in memory.
     virtual const Surface* GetSurface() const { return nullptr; }
+    // Draws the frame once more with the backend's own drawing and reads it back into `out`, without showing
+    // it; false for backends that draw nothing of their own.
+    virtual bool Capture(const FrameDrawList&, Surface&) { return false; }
 };
 
 // Draws nothing; the screen keeps a fixed size (pure logic tests and headless runs without a screenshot).

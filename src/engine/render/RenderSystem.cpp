@@ -205,6 +205,10 @@ Surface RenderSystem::CaptureLastFrame() const
         return *s;
     }
     Surface surface;
+    // A window reads back its own drawing of the frame, so a screenshot shows what the window showed.
+    if (m_backend->Capture(m_frame, surface)) {
+        return surface;
+    }
     SoftwareRasterizer::DrawFrame(m_frame, surface);
     return surface;
 }

@@ -8,8 +8,10 @@ namespace engine {
 
 // Draws frames into a Surface in software. Deterministic: a pixel is covered when its centre lies inside the
 // polygon (left and bottom edges in, right and top edges out, so quads sharing an edge never both draw a
-// pixel), textures are sampled at the nearest texel with perspective-correct coordinates, and blending is
-// integer source-over.
+// pixel), textures are sampled with perspective-correct coordinates at the nearest texel or, for textures that
+// ask for it, linearly between the four texels around the pixel's centre (clamped to the quad's texel rectangle,
+// weights in 1/256), and blending is integer source-over. Quads that are not turned on screen (UI elements,
+// most sprites) take a faster path that gives the same pixels.
 class SoftwareRasterizer
 {
 public:

@@ -1,8 +1,10 @@
 #include "engine/render/Surface.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/PackedPixel.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 
 namespace engine {
@@ -33,8 +35,20 @@ void Surface::Fill(const PixelRect& rect, Color32 color)
     int x1 = std::clamp(rect.x + rect.width, 0, m_width);
     int y0 = std::clamp(rect.y, 0, m_height);
     int y1 = std::clamp(rect.y + rect.height, 0, m_height);
+    if (x0 >= x1 || y0 >= y1) {
+        return;
+    }
+    // Whole words, and one run when the rectangle spans whole rows.
+    uint32_t word = PackedPixel::Pack(color);
+    auto* pixels = reinterpret_cast<uint32_t*>(m_pixels.data());
+    auto width = static_cast<size_t>(m_width);
+    if (x0 == 0 && x1 == m_width) {
+        std::fill(pixels + static_cast<size_t>(y0) * width, pixels + static_cast<size_t>(y1) * width, word);
+        return;
+    }
     for (int y = y0; y < y1; ++y) {
-        std::fill(Row(y) + x0, Row(y) + x1, color);
+        uint32_t* row = pixels + static_cast<size_t>(y) * width;
+        std::fill(row + x0, row + x1, word);
     }
 }
 

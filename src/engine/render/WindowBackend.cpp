@@ -45,10 +45,12 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(int width, int height, bool f
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    // Presenting on the display's refresh where the driver offers it; the application's frame cap keeps the
+    // rate where it does not.
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (renderer == nullptr) {
         Log::Warning(std::string("No accelerated renderer (") + SDL_GetError() + "): drawing the window in software");
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC);
     }
     if (renderer == nullptr) {
         error = SDL_GetError();
@@ -104,6 +106,12 @@ SDL_Texture* WindowBackend::Upload(const Texture& texture)
     if (entry.failed && !sizeChanged) {
         return nullptr;
     }
+    bool linear = texture.GetFilterMode() == FilterMode::Bilinear;
+    if (entry.texture != nullptr && linear != entry.linear) {
+        // The same sampling as the offscreen rasteriser: nearest, or linear where the texture asks for it.
+        SDL_SetTextureScaleMode(entry.texture, linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        entry.linear = linear;
+    }
     if (entry.texture != nullptr && !sizeChanged && entry.version == texture.GetVersion()) {
         return entry.texture;
     }
@@ -123,7 +131,8 @@ SDL_Texture* WindowBackend::Upload(const Texture& texture)
             return nullptr;
         }
         SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeNearest);
+        SDL_SetTextureScaleMode(entry.texture, linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        entry.linear = linear;
     }
     // Our rows start at the bottom; uploaded as they are, texture row v is our row v.
     SDL_UpdateTexture(entry.texture, nullptr, texture.GetRawData().data(), entry.width * 4);
@@ -150,6 +159,26 @@ void WindowBackend::EvictUnused()
 void WindowBackend::Present(const FrameDrawList& frame)
 {
     ++m_frame;
+    Draw(frame);
+    if (m_captureNext) {
+        m_captureNext = false;
+        ReadBack(m_capture);
+    }
+    SDL_RenderPresent(m_renderer);
+    if (m_frame % 60 == 0) {
+        EvictUnused();
+    }
+}
+
+bool WindowBackend::Capture(const FrameDrawList& frame, Surface& out)
+{
+    // The next frame clears what this leaves behind before it is shown.
+    Draw(frame);
+    return ReadBack(out);
+}
+
+void WindowBackend::Draw(const FrameDrawList& frame)
+{
     SDL_RenderSetClipRect(m_renderer, nullptr);
     SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
     SDL_RenderClear(m_renderer);
@@ -160,14 +189,6 @@ void WindowBackend::Present(const FrameDrawList& frame)
         }
     }
     SDL_RenderSetClipRect(m_renderer, nullptr);
-    if (m_captureNext) {
-        m_captureNext = false;
-        ReadBack();
-    }
-    SDL_RenderPresent(m_renderer);
-    if (m_frame % 60 == 0) {
-        EvictUnused();
-    }
 }
 
 std::string WindowBackend::GetRendererName() const
@@ -182,20 +203,21 @@ std::string WindowBackend::GetDriverName() const
     return name != nullptr ? name : "";
 }
 
-void WindowBackend::ReadBack()
+bool WindowBackend::ReadBack(Surface& out)
 {
     int w = GetWidth();
     int h = GetHeight();
-    m_capture.Resize(w, h);
+    out.Resize(w, h);
     std::vector<Color32> rows(static_cast<size_t>(w) * static_cast<size_t>(h));
     if (w == 0 || h == 0 ||
         SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rows.data(), w * 4) != 0) {
-        return;
+        return false;
     }
     // SDL's first row is the top one; ours the bottom one.
     for (int y = 0; y < h; ++y) {
-        std::copy_n(rows.data() + static_cast<size_t>(h - 1 - y) * static_cast<size_t>(w), w, m_capture.Row(y));
+        std::copy_n(rows.data() + static_cast<size_t>(h - 1 - y) * static_cast<size_t>(w), w, out.Row(y));
     }
+    return true;
 }
 
 void WindowBackend::DrawPass(const engine::DrawPass& pass, int screenHeight)

@@ -32,6 +32,7 @@ public:
     int GetWidth() const override;
     int GetHeight() const override;
     void Present(const FrameDrawList& frame) override;
+    bool Capture(const FrameDrawList& frame, Surface& out) override;
 
     SDL_Window* GetWindow() const { return m_window; }
     // The renderer SDL chose ("opengl", "software", ...) and its video driver ("x11", "wayland", ...).
@@ -51,6 +52,7 @@ private:
         int height = 0;
         int64_t lastFrame = 0;
         bool failed = false;
+        bool linear = false;
     };
 
     WindowBackend(SDL_Window* window, SDL_Renderer* renderer);
@@ -59,7 +61,8 @@ private:
     void AddPolygon(const engine::DrawQuad& quad, const struct ScreenPolygon& polygon, int screenHeight);
     void Flush(SDL_Texture* texture);
     void EvictUnused();
-    void ReadBack();
+    void Draw(const FrameDrawList& frame);
+    bool ReadBack(Surface& out);
 
     SDL_Window* m_window;
     SDL_Renderer* m_renderer;

@@ -102,8 +102,9 @@ Component* ComponentRegistry::AddComponent(GameObject* gameObject, const Compone
         Log::Error("AddComponent: no object to add " + type.Name() + " to");
         return nullptr;
     }
-    if (type.IsTransform() && std::type_index(typeid(*gameObject->GetTransform())) == type.Type()) {
-        return gameObject->GetTransform();
+    if (Transform& current = *gameObject->GetTransform();
+        type.IsTransform() && std::type_index(typeid(current)) == type.Type()) {
+        return &current;
     }
     std::unique_ptr<Component> component = type.Create();
     if (component == nullptr) {

@@ -1,5 +1,6 @@
 #include "engine/resources/Template.h"
 
+#include "engine/core/FalseWarnings.h"
 #include "engine/core/Transform.h"
 #include "engine/resources/FieldText.h"
 #include "engine/resources/ResourcePath.h"
@@ -101,6 +102,8 @@ private:
         std::string place;
     };
 
+    // Building the place's text trips GCC's false -Wrestrict (see FalseWarnings.h).
+    TIANXIA_QUIET_FALSE_RESTRICT_BEGIN
     std::string Place(pugi::xml_node n, const std::string& objectPath, std::string_view attribute = {}) const
     {
         std::string place = m_places.At(n.offset_debug()) + ": <" + n.name();
@@ -113,6 +116,7 @@ private:
         }
         return place;
     }
+    TIANXIA_QUIET_FALSE_RESTRICT_END
 
     void CheckNotText(pugi::xml_node n, const std::string& objectPath) const
     {

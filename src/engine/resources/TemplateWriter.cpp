@@ -29,11 +29,12 @@ public:
         if (go.GetLayer() != 0) {
             node.append_attribute("layer").set_value(FieldText::FormatInteger(go.GetLayer()).c_str());
         }
-        for (const auto& c : go.GetComponentList()) {
+        for (const auto& owned : go.GetComponentList()) {
+            const Component* c = owned.get();
             if (c->IsDestroyRequested()) {
                 continue;
             }
-            bool isTransform = c.get() == go.GetTransform();
+            bool isTransform = c == go.GetTransform();
             auto type = m_registry.Find(*c);
             if (type == nullptr && isTransform) {
                 type = m_registry.Find(std::type_index(typeid(Transform)));

@@ -6,6 +6,8 @@
 #include <SDL_image.h>
 #include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <string>
 
 namespace engine {
 
@@ -19,8 +21,38 @@ int Wrap(int v, int size, TextureWrapMode mode)
     return m < 0 ? m + size : m;
 }
 
-// Largest side we accept from a file, so a hostile header cannot ask for gigabytes.
-constexpr int kMaxSide = 16384;
+uint32_t ReadBigEndian32(std::span<const uint8_t> bytes, size_t at)
+{
+    return (uint32_t{bytes[at]} << 24) | (uint32_t{bytes[at + 1]} << 16) | (uint32_t{bytes[at + 2]} << 8) |
+           uint32_t{bytes[at + 3]};
+}
+
+// Why the bytes cannot be decoded, judged from the header alone, or empty. The decoder allocates the whole
+// picture the header declares before it reads a row, so a few bytes could otherwise claim gigabytes.
+std::string RefusalFromHeader(std::span<const uint8_t> bytes)
+{
+    // The signature, then the header chunk: its length (13), "IHDR", width and height.
+    static constexpr uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    static constexpr uint8_t kHeaderChunk[] = {0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    constexpr size_t kSizeAt = sizeof(kSignature) + sizeof(kHeaderChunk);
+    if (bytes.size() < kSizeAt + 8 || !std::equal(std::begin(kSignature), std::end(kSignature), bytes.begin())) {
+        return "not a PNG file";
+    }
+    if (!std::equal(std::begin(kHeaderChunk), std::end(kHeaderChunk), bytes.begin() + sizeof(kSignature))) {
+        return "no PNG header";
+    }
+    uint32_t width = ReadBigEndian32(bytes, kSizeAt);
+    uint32_t height = ReadBigEndian32(bytes, kSizeAt + 4);
+    constexpr auto kMax = static_cast<uint32_t>(Texture::kMaxSide);
+    std::string size = std::to_string(width) + "x" + std::to_string(height);
+    if (width > kMax || height > kMax) {
+        return size + " is over the largest picture, " + std::to_string(kMax) + " pixels a side";
+    }
+    if (uint64_t{width} * height > static_cast<uint64_t>(Texture::kMaxPixels)) {
+        return size + " is over the largest picture, " + std::to_string(Texture::kMaxPixels) + " pixels";
+    }
+    return {};
+}
 } // namespace
 
 Texture::Texture(int width, int height)
@@ -116,6 +148,10 @@ std::span<const uint8_t> Texture::GetRawData() const
 
 bool Texture::LoadImage(std::span<const uint8_t> bytes, const std::string& name)
 {
+    if (std::string refusal = RefusalFromHeader(bytes); !refusal.empty()) {
+        Log::Error("Cannot decode picture " + name + ": " + refusal);
+        return false;
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* loaded = rw != nullptr ? IMG_LoadTyped_RW(rw, 1, "PNG") : nullptr;
     if (loaded == nullptr) {
@@ -124,9 +160,8 @@ bool Texture::LoadImage(std::span<const uint8_t> bytes, const std::string& name)
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
-    if (rgba == nullptr || rgba->w > kMaxSide || rgba->h > kMaxSide) {
-        Log::Error("Cannot decode picture " + name + ": " + (rgba == nullptr ? SDL_GetError() : "too large"));
-        SDL_FreeSurface(rgba);
+    if (rgba == nullptr) {
+        Log::Error("Cannot decode picture " + name + ": " + SDL_GetError());
         return false;
     }
     m_width = rgba->w;

@@ -2,6 +2,7 @@
 
 namespace engine {
 
+class InputState;
 struct PointerEventData;
 
 // What a component implements to take pointer events. The event system sends each event to the first object,
@@ -84,6 +85,16 @@ class IDeselectHandler
 public:
     virtual ~IDeselectHandler() = default;
     virtual void OnDeselect(PointerEventData* data) = 0;
+};
+
+// The keyboard's owner (a text field while it is being edited) sees each frame's keys when events are
+// delivered, before any Update, and may take keys it acts on (InputState::UseKey), so nothing else acts on
+// them that frame.
+class IKeyboardOwner
+{
+public:
+    virtual ~IKeyboardOwner() = default;
+    virtual void OnKeyboard(InputState& state) = 0;
 };
 
 } // namespace engine

@@ -264,11 +264,30 @@ void EventSystem::ProcessPointer(PointerEventData& p, Vector2 position, bool dow
     }
 }
 
+void EventSystem::SetKeyboardOwner(Component* owner)
+{
+    m_keyboardOwner = owner;
+}
+
+void EventSystem::ReleaseKeyboard(const Component* owner)
+{
+    if (m_keyboardOwner.Get() == owner) {
+        m_keyboardOwner = nullptr;
+    }
+}
+
 void EventSystem::Process()
 {
     InputSystem* input = InputSystem::Find();
     if (input == nullptr) {
         return;
+    }
+    if (auto* owner = dynamic_cast<IKeyboardOwner*>(m_keyboardOwner.Get())) {
+        try {
+            owner->OnKeyboard(input->GetState());
+        } catch (const std::exception& e) {
+            Log::Exception(e);
+        }
     }
     const InputState& state = input->GetState();
     UISystem::Get().UpdateLayouts();

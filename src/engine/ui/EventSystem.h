@@ -63,7 +63,13 @@ public:
     GameObject* GetCurrentSelectedGameObject() const { return m_selected.Get(); }
     void SetSelectedGameObject(GameObject* selected, PointerEventData* data = nullptr);
 
-    // The input phase: reads this frame's input and delivers the events.
+    // The component (an IKeyboardOwner) that sees the keys first, or none. Releasing takes effect only for the
+    // owner named, so an owner going away cannot release a newer one.
+    void SetKeyboardOwner(Component* owner);
+    void ReleaseKeyboard(const Component* owner);
+    Component* GetKeyboardOwner() const { return m_keyboardOwner.Get(); }
+
+    // The input phase: reads this frame's input, hands the keys to the keyboard's owner, delivers the events.
     void Process();
     // Forgets every pointer (presses in progress end without events).
     void Reset();
@@ -76,6 +82,7 @@ private:
     std::map<int, PointerEventData> m_pointers;
     std::vector<int> m_endedFingers;
     Ref<GameObject> m_selected;
+    Ref<Component> m_keyboardOwner;
     float m_dragThreshold = kDefaultDragThreshold;
 };
 

@@ -36,6 +36,20 @@ bool Graphic::HitTest(Vector2 worldPoint) const
     return std::isfinite(local.x) && std::isfinite(local.y) && r.Contains({local.x, local.y});
 }
 
+Vector3 GraphicContext::SnapToPixels(Vector3 world) const
+{
+    if (!alignedWithScreen || !(scale > 0) || screenWidth <= 0 || screenHeight <= 0) {
+        return world;
+    }
+    Vector3 ndc = viewProjection.MultiplyPoint(world);
+    float px = (ndc.x + 1) * 0.5f * static_cast<float>(screenWidth);
+    float py = (ndc.y + 1) * 0.5f * static_cast<float>(screenHeight);
+    if (!std::isfinite(px) || !std::isfinite(py)) {
+        return world;
+    }
+    return {world.x + (std::round(px) - px) / scale, world.y + (std::round(py) - py) / scale, world.z};
+}
+
 UIQuad Graphic::LocalQuad(float x, float y, float width, float height) const
 {
     UIQuad q;

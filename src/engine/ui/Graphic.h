@@ -2,6 +2,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
+#include "engine/core/Matrix4x4.h"
 #include "engine/core/Vector.h"
 #include "engine/render/DrawList.h"
 
@@ -24,6 +25,15 @@ struct UIQuad
 struct GraphicContext
 {
     float scale = 1; // screen pixels per design unit
+    // How world points of the canvas plane reach the screen, when its x and y run along the screen's.
+    bool alignedWithScreen = false;
+    Matrix4x4 viewProjection = Matrix4x4::Identity();
+    int screenWidth = 0;
+    int screenHeight = 0;
+
+    // The world point nearest `world` that lies on a corner between screen pixels; `world` itself when the
+    // canvas is not aligned with the screen.
+    Vector3 SnapToPixels(Vector3 world) const;
 };
 
 // The base of what a canvas draws (images, texts): a colour, whether it takes pointer raycasts, and a tint that

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputState.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -94,6 +95,7 @@ void InputField::ActivateInputField()
     m_focused = true;
     m_caret = Utf8::CountCodePoints(m_text);
     m_focusTime = Time::unscaledTime();
+    EventSystem::current().SetKeyboardOwner(this);
     if (SDL_WasInit(SDL_INIT_VIDEO) != 0) {
         SDL_StartTextInput();
         if (RectTransform* rt = dynamic_cast<RectTransform*>(GetTransform())) {
@@ -116,8 +118,35 @@ void InputField::DeactivateInputField()
         return;
     }
     m_focused = false;
+    EventSystem::current().ReleaseKeyboard(this);
     ShowText();
     onEndEdit.Invoke(m_text);
+}
+
+void InputField::OnKeyboard(InputState& state)
+{
+    if (!m_focused || !IsInteractable()) {
+        return;
+    }
+    bool ends = false;
+    for (KeyCode key : {KeyCode::Return, KeyCode::Escape}) {
+        if (state.GetKeyDown(key)) {
+            state.UseKey(key);
+            ends = true;
+        }
+    }
+    if (ends) {
+        EndEditByKey();
+    }
+}
+
+void InputField::EndEditByKey()
+{
+    // Deselecting ends the edit.
+    EventSystem::current().SetSelectedGameObject(nullptr);
+    if (m_focused) {
+        DeactivateInputField();
+    }
 }
 
 void InputField::Changed()
@@ -185,11 +214,7 @@ void InputField::Update()
         m_caret = Utf8::CountCodePoints(m_text);
     }
     if (Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::Escape)) {
-        // Deselecting ends the edit.
-        EventSystem::current().SetSelectedGameObject(nullptr);
-        if (m_focused) {
-            DeactivateInputField();
-        }
+        EndEditByKey();
         return;
     }
     ShowCaret();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Color.h"
+#include "engine/ui/EventInterfaces.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputContentType.h"
 #include "engine/ui/Selectable.h"
@@ -14,10 +15,12 @@ namespace engine {
 // A one-line text box. Selecting it (pressing it) starts editing: SDL text input is switched on, typed text
 // (what Input::inputString gives, filtered by the content type and the character limit) goes in at the caret,
 // Backspace and Delete remove, the arrows, Home and End move the caret. Return or Escape, or selecting something
-// else, ends the edit and raises onEndEdit with the text; every change raises onValueChanged. The text shows in
+// else, ends the edit and raises onEndEdit with the text (kept either way); every change raises onValueChanged.
+// While editing the field owns the keyboard: the Return or Escape that ends the edit is taken before any
+// Update runs, so a screen's own Escape (quit, close, back) does not also act on it that frame. The text shows in
 // its text component (masked for passwords and pins), the placeholder while the text is empty, and a blinking
 // caret (a "Caret" image below the text component) while editing.
-class InputField : public Selectable
+class InputField : public Selectable, public IKeyboardOwner
 {
 public:
     InputField();
@@ -53,6 +56,7 @@ public:
 
     void OnSelect(PointerEventData* data) override;
     void OnDeselect(PointerEventData* data) override;
+    void OnKeyboard(InputState& state) override;
 
 protected:
     void Start() override;
@@ -60,6 +64,7 @@ protected:
     void OnDisable() override;
 
 private:
+    void EndEditByKey();
     void Insert(char32_t c);
     void Changed();
     void ShowText();

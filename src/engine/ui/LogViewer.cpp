@@ -1,5 +1,6 @@
 #include "engine/ui/LogViewer.h"
 
+#include "engine/core/FalseWarnings.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -27,6 +28,8 @@ RectTransform* RectOf(GameObject* go)
 LogViewer::LogViewer() = default;
 LogViewer::~LogViewer() = default;
 
+// The prefix of a line's first part trips GCC's false -Wrestrict (see FalseWarnings.h).
+TIANXIA_QUIET_FALSE_RESTRICT_BEGIN
 void LogViewer::Awake()
 {
     // The listener may run on any thread: it only queues the line.
@@ -46,6 +49,7 @@ void LogViewer::Awake()
     BuildPanel();
     Show();
 }
+TIANXIA_QUIET_FALSE_RESTRICT_END
 
 void LogViewer::OnDestroy()
 {

@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include "engine/core/Transform.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/LineBreaker.h"
 #include "engine/ui/RectTransform.h"
@@ -181,7 +182,11 @@ void Text::Populate(const GraphicContext& context, std::vector<UIQuad>& out)
     if (layout.lines.empty()) {
         return;
     }
-    float scale = std::isfinite(context.scale) && context.scale > 0 ? context.scale : 1.0f;
+    // Drawn at the size it shows on screen, one texel a pixel with texels on whole pixels, so no stroke is
+    // dropped or doubled however the canvas and the text's parents are scaled.
+    float canvasScale = std::isfinite(context.scale) && context.scale > 0 ? context.scale : 1.0f;
+    float lossy = GetTransform()->GetLocalToWorldMatrix().MultiplyVector({0, 1, 0}).Magnitude();
+    float scale = canvasScale * (std::isfinite(lossy) && lossy > 0 ? lossy : 1.0f);
     int px = std::clamp(static_cast<int>(std::lround(static_cast<float>(FontPixels()) * scale)), 1, 512);
     FontLibrary& fonts = FontLibrary::Get();
     int lineSkip = std::max(1, static_cast<int>(std::lround(static_cast<float>(fonts.LineSkip(px)) * m_lineSpacing)));
@@ -193,6 +198,9 @@ void Text::Populate(const GraphicContext& context, std::vector<UIQuad>& out)
     float h = static_cast<float>(m_block->height) / scale;
     Vector2 origin = BlockOrigin(w, h);
     UIQuad q = LocalQuad(origin.x, origin.y, w, h);
+    if (q.quad.axisS.y == 0 && q.quad.axisT.x == 0) {
+        q.quad.origin = context.SnapToPixels(q.quad.origin);
+    }
     q.texture = m_block->texture;
     q.quad.texture = m_block->texture.get();
     q.quad.u0 = 0;

@@ -80,6 +80,8 @@ std::shared_ptr<const TextCache::Block> TextCache::Draw(const std::vector<std::s
     }
     block->texture = Texture::Create(block->width, block->height, "Text");
     block->texture->SetWrapMode(TextureWrapMode::Clamp);
+    // Drawn one texel a pixel it samples as it would at the nearest texel; turned or scaled, it stays whole.
+    block->texture->SetFilterMode(FilterMode::Bilinear);
     block->texture->SetPixels32(std::move(bottomUp));
     block->texture->Apply();
     return block;

@@ -131,7 +131,12 @@ void UISystem::DrawCanvases(const std::function<DrawPass&()>& nextPass)
         if (pass.viewport.IsEmpty()) {
             continue;
         }
-        GraphicContext context{layer->GetScaleFactor()};
+        GraphicContext context;
+        context.scale = layer->GetScaleFactor();
+        context.alignedWithScreen = pass.cameraRight == Vector3{1, 0, 0} && pass.cameraUp == Vector3{0, 1, 0};
+        context.viewProjection = pass.viewProjection;
+        context.screenWidth = pass.viewport.width;
+        context.screenHeight = pass.viewport.height;
         layer->ForEachGraphic([&](Graphic& graphic, const ClipRect& clip) {
             quads.clear();
             graphic.Populate(context, quads);

@@ -9,7 +9,7 @@
 #include "framework/FireBallAct.h"
 #include "framework/GlobalConfig.h"
 #include "framework/LuaScriptsLoader.h"
-#include "framework/Utility.h"
+#include "framework/UtilityAnimation.h"
 #include "framework/demo/DemoScripts.h"
 #include "framework/startup/GamePublic.h"
 
@@ -163,7 +163,7 @@ void DemoTroop::AddRoleComponents()
     SetSprite(go->AddComponent<engine::SpriteRenderer>());
     GetSprite()->SetSortingOrder(10);
 
-    AnimationComponent* flag = Utility::AddAnimationObject(go, kFlagFolder, "#3,flag0,flag1,flag2,flag3", true);
+    AnimationComponent* flag = UtilityAnimation::AddAnimationObject(go, kFlagFolder, "#3,flag0,flag1,flag2,flag3", true);
     flag->GetTransform()->SetLocalPosition({-10, 26, 0});
     if (auto* renderer = flag->GetComponent<engine::SpriteRenderer>()) {
         renderer->SetSortingOrder(11);

@@ -6,6 +6,8 @@
 #include "engine/core/Time.h"
 #include "framework/GameDefine.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -23,9 +25,10 @@ struct DebugHelperRun
 
 } // namespace
 
-std::string DebugHelper::FileName(const engine::DateTime& start)
+std::string DebugHelper::FileName(const engine::DateTime& start, int counter)
 {
-    return "Log" + start.Format("yyyyMMddHHmmss") + ".txt";
+    std::string stamp = "Log" + start.Format("yyyyMMddHHmmss");
+    return (counter == 0 ? stamp : stamp + "-" + std::to_string(counter)) + ".txt";
 }
 
 std::string DebugHelper::Header(const std::string& productName, const engine::DateTime& start)
@@ -79,14 +82,7 @@ void DebugHelper::Init()
     engine::DateTime start = m_vLogs->clock->Now();
     logFolder = GameDefine::LogFolder();
     std::filesystem::create_directories(logFolder);
-    path = logFolder + FileName(start);
-    {
-        std::ofstream file(path, std::ios::binary | std::ios::trunc);
-        file << Header(app.ProductName(), start) << kPlatformLineEnd;
-        if (!file) {
-            throw std::runtime_error("cannot create the log file " + path);
-        }
-    }
+    path = CreateFile(logFolder, start, Header(app.ProductName(), start) + kPlatformLineEnd);
     engine::Log::Info("日志文件已创建：" + path);
 
     std::shared_ptr<Queue> queue = m_vLogs;
@@ -96,6 +92,31 @@ void DebugHelper::Init()
         });
     engine::Log::Info("日志系统已启动");
     engine::Log::Info(std::string("当前客户端版本:") + GameDefine::InsideVersion);
+}
+
+std::string DebugHelper::CreateFile(const std::string& folder, const engine::DateTime& start,
+                                    const std::string& firstLine)
+{
+    // Runs started in the same second (every headless run starts at the manual clock's date) each keep their
+    // own file: the name takes the first free counter, and the exclusive open never truncates another run's log.
+    constexpr int kMaxFilesPerSecond = 10000;
+    for (int counter = 0; counter < kMaxFilesPerSecond; ++counter) {
+        std::string candidate = folder + FileName(start, counter);
+        FILE* file = std::fopen(candidate.c_str(), "wbx");
+        if (file == nullptr) {
+            if (errno == EEXIST) {
+                continue;
+            }
+            break;
+        }
+        bool ok = std::fwrite(firstLine.data(), 1, firstLine.size(), file) == firstLine.size();
+        ok = std::fclose(file) == 0 && ok;
+        if (!ok) {
+            break;
+        }
+        return candidate;
+    }
+    throw std::runtime_error("cannot create the log file " + folder + FileName(start));
 }
 
 void DebugHelper::OnLogMessageThread(Queue& queue, const std::string& condition, const std::string& stackTrace,
@@ -148,4 +169,6 @@ void DebugHelper::OnDestroy()
         engine::Log::RemoveListener(m_listener);
         m_listener = 0;
     }
+    // What was captured since the last fixed step, so the file ends with the run's last messages.
+    Refresh(0);
 }

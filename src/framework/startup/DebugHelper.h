@@ -47,8 +47,9 @@ public:
     // Writes what is queued, on the main thread.
     void Refresh(float dt);
 
-    // The file and entry forms. The file is named after the run's start: "Log" + "yyyyMMddHHmmss" + ".txt".
-    static std::string FileName(const engine::DateTime& start);
+    // The file and entry forms. The file is named after the run's start: "Log" + "yyyyMMddHHmmss" + ".txt", with
+    // "-1", "-2", ... before the extension for later runs that started in the same second.
+    static std::string FileName(const engine::DateTime& start, int counter = 0);
     // "[{product}] - {yyyy/MM/dd HH:mm:ss}".
     static std::string Header(const std::string& productName, const engine::DateTime& start);
     // "{HH:mm:ss.ff}-[{type}]{text}", with "==>" and the stack trace for error-level types, ending in "\r\n".
@@ -71,6 +72,9 @@ private:
     };
 
     void Init();
+    // Creates this run's file, never over an earlier one, with its first line; its path. Throws when it cannot.
+    static std::string CreateFile(const std::string& folder, const engine::DateTime& start,
+                                  const std::string& firstLine);
     static void OnLogMessageThread(Queue& queue, const std::string& condition, const std::string& stackTrace,
                                    engine::LogType type);
 

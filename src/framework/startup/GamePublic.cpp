@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "events/HistoricalEventsManager.h"
 #include "framework/GlobalConfig.h"
+#include "framework/LuaRuntimeSlot.h"
 #include "framework/LuaScriptsLoader.h"
 #include "framework/startup/GameStatesManager.h"
 #include "framework/startup/StartupSteps.h"
@@ -25,7 +26,10 @@ const char* const kDifficultyKey = "Difficulty";
 
 GamePublic::GamePublic() = default;
 
-GamePublic::~GamePublic() = default;
+GamePublic::~GamePublic()
+{
+    LuaRuntimeSlot::Clear(m_luaMgr.get());
+}
 
 void GamePublic::Initialize()
 {
@@ -87,6 +91,8 @@ void GamePublic::SetDifficulty(int value)
 void GamePublic::InitLuaManager()
 {
     try {
+        // The code below the game reaches the runtime through the slot, which holds only the current one.
+        LuaRuntimeSlot::Clear(m_luaMgr.get());
         // A script may replace the runtime it runs in: that one must outlive the call that is running.
         if (m_luaMgr != nullptr && m_luaMgr->IsRunning()) {
             m_retiredLuaMgrs.push_back(std::move(m_luaMgr));
@@ -94,6 +100,7 @@ void GamePublic::InitLuaManager()
         std::erase_if(m_retiredLuaMgrs, [](const auto& runtime) { return !runtime->IsRunning(); });
         m_luaMgr.reset();
         m_luaMgr = std::make_unique<engine::LuaState>();
+        LuaRuntimeSlot::Set(m_luaMgr.get());
         lua_State* L = m_luaMgr->State();
         // The factory's registry still holds the types an earlier runtime registered.
         DelegateFactory::Clear();

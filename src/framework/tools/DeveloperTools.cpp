@@ -40,15 +40,34 @@ int RunSaveDecryption(std::ostream& out)
     return summary.failed == 0 ? 0 : 1;
 }
 
+struct Tool
+{
+    const char* name;
+    int (*run)(std::ostream& out);
+};
+
+const Tool kTools[] = {
+    {"TestPNGTextureData", RunTestPNGTextureData},
+    {"test", RunSaveDecryption},
+};
+
 } // namespace
+
+std::vector<std::string> DeveloperToolNames()
+{
+    std::vector<std::string> names;
+    for (const Tool& tool : kTools) {
+        names.emplace_back(tool.name);
+    }
+    return names;
+}
 
 std::optional<int> RunDeveloperTool(const std::string& name, std::ostream& out)
 {
-    if (name == "TestPNGTextureData") {
-        return RunTestPNGTextureData(out);
-    }
-    if (name == "test") {
-        return RunSaveDecryption(out);
+    for (const Tool& tool : kTools) {
+        if (name == tool.name) {
+            return tool.run(out);
+        }
     }
     return std::nullopt;
 }

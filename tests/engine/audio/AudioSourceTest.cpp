@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/resources/AudioClip.h"
 
+#include <SDL.h>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -86,6 +87,34 @@ TEST(AudioSilenceTest, CTestRunsWithTheDummyDriverSoEvenARealClockIsSilent)
     Application app(o);
     EXPECT_TRUE(AudioSystem::Get().IsSilent());
     EXPECT_TRUE(AudioSystem::Get().CanDecode());
+}
+
+TEST(AudioSilenceTest, ASilentRunOpensNoAudioDeviceEvenWhilePlayingAWavClip)
+{
+    // A device, even the dummy one, makes every exit wait for its audio thread.
+    struct Case
+    {
+        const char* name;
+        bool manualClock;
+        bool mute;
+    };
+    const Case cases[] = {{"headless", true, false}, {"muted", false, true}};
+    for (const Case& c : cases) {
+        AppOptions o;
+        o.manualClock = c.manualClock;
+        o.mute = c.mute;
+        Application app(o);
+        app.Scenes().RegisterScene("TestScene", [] {});
+        app.Scenes().LoadSceneNow("TestScene");
+        auto* source = GameObject::Create("sound")->AddComponent<AudioSource>();
+        source->SetClip(AudioClip::FromWAV(MakeWav(22050), "half.wav"));
+        source->Play();
+        app.RunFrame();
+        EXPECT_TRUE(source->IsPlaying()) << c.name;
+        EXPECT_TRUE(AudioSystem::Get().IsSilent()) << c.name;
+        EXPECT_FALSE(AudioSystem::Get().IsDeviceOpen()) << c.name;
+        EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << c.name;
+    }
 }
 
 TEST_F(AudioSourceTest, AClipIsDecodedOnceForTheMixerAndTakesTheLengthOfItsSamples)

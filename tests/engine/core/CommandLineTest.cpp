@@ -54,4 +54,13 @@ TEST(CommandLineTest, BadOptionsAreRefusedWithAMessage)
     }
 }
 
+TEST(CommandLineTest, TheHelpNamesTheScenesAndToolsThatExistAndTheExitStatuses)
+{
+    std::string usage = Usage("tianxia", {"anim-demo", "world-demo"}, {"test"});
+    EXPECT_NE(usage.find("scenes of --scene: anim-demo, world-demo\n"), std::string::npos) << usage;
+    EXPECT_NE(usage.find("tools of --tool: test\n"), std::string::npos) << usage;
+    EXPECT_NE(usage.find("143 for SIGTERM"), std::string::npos) << usage;
+    EXPECT_EQ(Usage("tianxia").find("scenes of"), std::string::npos);
+}
+
 } // namespace

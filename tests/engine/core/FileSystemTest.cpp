@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace engine;
 
@@ -32,6 +33,36 @@ TEST(FileSystemTest, ReadingWhatIsNotAFileGivesNothing)
     EXPECT_FALSE(FileSystem::ReadAllBytes(Scratch() / "missing"));
     std::filesystem::create_directories(Scratch() / "folder");
     EXPECT_FALSE(FileSystem::ReadAllText(Scratch() / "folder"));
+    // A FIFO is refused at once instead of waiting for a writer that never comes.
+    ASSERT_EQ(mkfifo((Scratch() / "fifo").c_str(), 0600), 0);
+    EXPECT_FALSE(FileSystem::ReadAllText(Scratch() / "fifo"));
+    EXPECT_FALSE(FileSystem::ReadAllBytes("/dev/zero"));
+}
+
+TEST(FileSystemTest, AFileLargerThanTheLimitGivesNothing)
+{
+    std::filesystem::path file = Scratch() / "four.bin";
+    ASSERT_TRUE(FileSystem::WriteAllText(file, "1234"));
+    EXPECT_EQ(FileSystem::ReadAllText(file, 4), "1234");
+    EXPECT_FALSE(FileSystem::ReadAllText(file, 3));
+}
+
+TEST(FileSystemTest, ARenameThatWouldReplaceAFileFailsAndLeavesBoth)
+{
+    std::filesystem::path from = Scratch() / "from";
+    std::filesystem::path to = Scratch() / "to";
+    ASSERT_TRUE(FileSystem::WriteAllText(from, "new"));
+    ASSERT_TRUE(FileSystem::WriteAllText(to, "old"));
+    std::error_code error;
+    EXPECT_FALSE(FileSystem::RenameWithoutReplacing(from, to, error));
+    EXPECT_EQ(error, std::errc::file_exists);
+    EXPECT_EQ(FileSystem::ReadAllText(to), "old");
+    EXPECT_EQ(FileSystem::ReadAllText(from), "new");
+    std::filesystem::remove(to);
+    EXPECT_TRUE(FileSystem::RenameWithoutReplacing(from, to, error));
+    EXPECT_FALSE(error);
+    EXPECT_EQ(FileSystem::ReadAllText(to), "new");
+    EXPECT_FALSE(std::filesystem::exists(from));
 }
 
 TEST(FileSystemTest, AnAtomicWriteReplacesTheFileAndLeavesNoTemporary)

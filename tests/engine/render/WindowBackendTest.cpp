@@ -1,5 +1,6 @@
 #include "RenderFixture.h"
 
+#include "engine/demo/DemoScenes.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SoftwareRasterizer.h"
 #include "engine/render/WindowBackend.h"
@@ -88,8 +89,39 @@ TEST_F(WindowBackendTest, TheWindowShowsWhatTheOffscreenSurfaceShows)
     for (auto [x, y] : {std::pair{30, 40}, {50, 40}, {5, 5}, {110, 70}}) {
         EXPECT_EQ(window->GetCapture().GetPixel(x, y), offscreen.GetPixel(x, y)) << x << "," << y;
     }
-    // The screenshot of a windowed run is the same frame drawn in software.
-    EXPECT_EQ(RenderSystem::Get().CaptureLastFrame().GetPixels(), offscreen.GetPixels());
+    // The screenshot of a windowed run is the window's own drawing of the frame.
+    EXPECT_EQ(RenderSystem::Get().CaptureLastFrame().GetPixels(), window->GetCapture().GetPixels());
+}
+
+// The UI demo's screen, text and all, drawn by the window's renderer and by the offscreen rasteriser: the number
+// of pixels on which they differ (any channel by more than 2).
+TEST_F(WindowBackendTest, TheWindowAndTheOffscreenRasteriserDrawTheUiDemoAlike)
+{
+    WindowBackend* window = OpenWindow(1280, 720);
+    if (window == nullptr) {
+        GTEST_SKIP() << "no window can be opened here: " << SDL_GetError();
+    }
+    RegisterDemoScenes(app.Scenes());
+    ASSERT_TRUE(app.Scenes().LoadSceneNow("ui-demo"));
+    app.RunFrames(59);
+    window->CaptureNextFrame();
+    app.RunFrame();
+    Surface offscreen;
+    SoftwareRasterizer::DrawFrame(RenderSystem::Get().GetLastFrame(), offscreen);
+    const Surface& drawn = window->GetCapture();
+    ASSERT_EQ(drawn.GetWidth(), offscreen.GetWidth());
+    int differing = 0;
+    for (int y = 0; y < drawn.GetHeight(); ++y) {
+        for (int x = 0; x < drawn.GetWidth(); ++x) {
+            Color32 p = drawn.GetPixel(x, y);
+            Color32 q = offscreen.GetPixel(x, y);
+            differing += std::abs(p.r - q.r) > 2 || std::abs(p.g - q.g) > 2 || std::abs(p.b - q.b) > 2;
+        }
+    }
+    RecordProperty("differing_pixels", differing);
+    // SDL's software renderer still cuts and blends a few glyph and border edges its own way: about 4.6 % of
+    // the screen differs today. The bound keeps it from growing while the two are brought closer.
+    EXPECT_LT(differing, 46000) << "renderer " << window->GetRendererName();
 }
 
 TEST_F(WindowBackendTest, ATinyWindowStillDraws)

@@ -7,6 +7,9 @@
 #include "engine/ui/TextCache.h"
 #include "engine/ui/Utf8.h"
 
+#include <algorithm>
+#include <string>
+
 using namespace engine;
 
 namespace {
@@ -21,6 +24,41 @@ protected:
         t->SetText(content);
         t->SetFontSize(fontSize);
         return t;
+    }
+
+    // Inked: at least half covered. The rows of the rendered text whose inked columns differ from the screen's,
+    // the two aligned on their inked bounds (the text is the only thing on a black screen).
+    static int BrokenInkRows(const Texture& text, const Surface& screen)
+    {
+        auto inkedText = [&](int x, int y) { return text.GetPixel32(x, y).a >= 128; };
+        auto inkedScreen = [&](int x, int y) { return screen.GetPixel(x, y).r >= 128; };
+        auto bounds = [](int w, int h, const auto& inked, int& x0, int& y0) {
+            x0 = w;
+            y0 = h;
+            for (int y = 0; y < h; ++y) {
+                for (int x = 0; x < w; ++x) {
+                    if (inked(x, y)) {
+                        x0 = std::min(x0, x);
+                        y0 = std::min(y0, y);
+                    }
+                }
+            }
+        };
+        int tx = 0, ty = 0, sx = 0, sy = 0;
+        bounds(text.GetWidth(), text.GetHeight(), inkedText, tx, ty);
+        bounds(screen.GetWidth(), screen.GetHeight(), inkedScreen, sx, sy);
+        int broken = 0;
+        for (int y = 0; y < text.GetHeight(); ++y) {
+            bool same = true;
+            for (int x = 0; x < text.GetWidth() && same; ++x) {
+                int px = x - tx + sx;
+                int py = y - ty + sy;
+                bool onScreen = px >= 0 && py >= 0 && px < screen.GetWidth() && py < screen.GetHeight();
+                same = inkedText(x, y) == (onScreen && inkedScreen(px, py));
+            }
+            broken += same ? 0 : 1;
+        }
+        return broken;
     }
 };
 
@@ -141,6 +179,40 @@ TEST_F(TextTest, AMissingFontLogsOneLineAndTextDrawsNothing)
     for (int y = 0; y < 60; ++y) {
         for (int x = 0; x < 100; ++x) {
             ASSERT_EQ(frame.GetPixel(x, y), (Color32{0, 0, 0, 255}));
+        }
+    }
+}
+
+// Text on a canvas designed for 1280x720, shown on smaller and larger screens and placed between pixels: every
+// row of the drawn glyphs holds the same inked columns as the rendered text itself, none dropped or doubled.
+TEST_F(TextTest, TextKeepsEveryStrokeOnSmallerAndLargerScreens)
+{
+    struct Case
+    {
+        int width;
+        int height;
+    };
+    const Case cases[] = {{640, 360}, {960, 540}, {1920, 1080}};
+    for (const Case& c : cases) {
+        for (Vector2 at : {Vector2{-301, 13}, Vector2{-300.5f, 12.75f}, Vector2{-300.3f, 12.1f}}) {
+            UseOffscreen(c.width, c.height);
+            Canvas* canvas = MakeCanvas("UI Root " + std::to_string(c.width));
+            canvas->SetDesignSize({1280, 720});
+            canvas->UpdateLayout();
+            auto* t = Element("Text", canvas->GetTransform(), at, {600, 40})->GetGameObject()->AddComponent<Text>();
+            t->SetText("Three Kingdoms 天下大势，分久必合");
+            t->SetFontSize(18);
+            app.RunFrame();
+            const Texture* block = nullptr;
+            for (const DrawPass& pass : RenderSystem::Get().GetLastFrame().passes) {
+                for (const DrawQuad& q : pass.quads) {
+                    block = q.texture != nullptr && q.texture->GetName() == "Text" ? q.texture : block;
+                }
+            }
+            ASSERT_NE(block, nullptr) << c.width;
+            Surface screen = RenderSystem::Get().CaptureLastFrame();
+            EXPECT_EQ(BrokenInkRows(*block, screen), 0) << c.width << "x" << c.height << " at " << at.x << "," << at.y;
+            GameObject::DestroyImmediate(canvas->GetGameObject());
         }
     }
 }

@@ -3,10 +3,15 @@
 
 #include "engine/core/FileSystem.h"
 #include "engine/demo/DemoScenes.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Surface.h"
 #include "engine/resources/Texture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
@@ -15,6 +20,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <utility>
 
 using namespace engine;
 
@@ -218,6 +225,30 @@ TEST_F(UiDemoTest, TheInputFieldTakesText)
     EXPECT_EQ(field->GetText(), "曹");
 }
 
+TEST_F(UiDemoTest, EscapeInTheFocusedFieldEndsTheEditKeepingTheTextAndDoesNotQuit)
+{
+    auto* field = Get<InputField>("NameInput");
+    std::vector<std::string> ended;
+    field->onEndEdit.AddListener([&ended](const std::string& s) { ended.push_back(s); });
+    Driver().TapObject("UI Root/NameInput");
+    Driver().Text("孙权");
+    RunQueued();
+    ASSERT_TRUE(field->IsFocused());
+
+    Driver().PressKey(KeyCode::Escape);
+    RunQueued();
+    EXPECT_FALSE(field->IsFocused());
+    EXPECT_EQ(ended, std::vector<std::string>{"孙权"});
+    EXPECT_EQ(field->GetText(), "孙权");
+    EXPECT_FALSE(app.IsQuitRequested());
+
+    // With no field being edited, Escape is the screen's again.
+    Driver().PressKey(KeyCode::Escape);
+    RunQueued();
+    EXPECT_TRUE(app.IsQuitRequested());
+    EXPECT_EQ(ended.size(), 1U);
+}
+
 TEST_F(UiDemoTest, TappingElsewhereEndsTheEdit)
 {
     auto* field = Get<InputField>("NameInput");
@@ -258,5 +289,84 @@ TEST(UiDemoPictureTest, TheScreenMatchesTheGoldenPicture)
     app.RunFrames(60);
     ExpectMatchesGoldenPicture(RenderSystem::Get().GetSurface(), "ui/ui-demo.png");
 }
+
+// The demo's controls and panels, as a player must see them.
+const char* const kOuterWidgets[] = {"Button",    "Toggles/Toggle1", "Toggles/Toggle3", "Volume", "ScrollList",
+                                     "NameInput", "Greeting",        "Texts",           "Title",  "ClickCount"};
+
+struct ScreenRect
+{
+    float xMin, yMin, xMax, yMax;
+};
+
+ScreenRect ScreenRectOf(const std::string& path)
+{
+    GameObject* go = GameObject::Find("UI Root/" + path);
+    auto* rt = go != nullptr ? go->GetComponent<RectTransform>() : nullptr;
+    if (rt == nullptr) {
+        ADD_FAILURE() << "no element " << path;
+        return {};
+    }
+    Camera* camera = Canvas::RootOf(rt)->GetUICamera();
+    ScreenRect r{1e9f, 1e9f, -1e9f, -1e9f};
+    for (const Vector3& corner : rt->GetWorldCorners()) {
+        Vector3 s = camera->WorldToScreenPoint(corner);
+        r = {std::min(r.xMin, s.x), std::min(r.yMin, s.y), std::max(r.xMax, s.x), std::max(r.yMax, s.y)};
+    }
+    return r;
+}
+
+class UiDemoWindowShapeTest : public testing::TestWithParam<std::pair<int, int>>
+{
+};
+
+// Every control inside the window and no two of the outer panels over each other, on windows narrower and wider
+// than the 16:9 design.
+TEST_P(UiDemoWindowShapeTest, EveryControlIsInsideTheWindow)
+{
+    auto [width, height] = GetParam();
+    LogCapture log;
+    AppOptions options = EngineTest::MakeOptions();
+    options.windowWidth = width;
+    options.windowHeight = height;
+    Application app(options);
+    RenderSystem::Get().UseOffscreen(width, height);
+    RegisterDemoScenes(app.Scenes());
+    ASSERT_TRUE(app.Scenes().LoadSceneNow("ui-demo"));
+    app.RunFrames(2);
+    ASSERT_EQ(Screen::width(), width);
+    for (const char* path : kOuterWidgets) {
+        SCOPED_TRACE(path);
+        ScreenRect r = ScreenRectOf(path);
+        EXPECT_GE(r.xMin, 0);
+        EXPECT_GE(r.yMin, 0);
+        EXPECT_LE(r.xMax, static_cast<float>(width));
+        EXPECT_LE(r.yMax, static_cast<float>(height));
+    }
+    const char* const panels[] = {"Button", "Toggles", "Volume", "ScrollList", "NameInput", "Texts"};
+    for (const char* a : panels) {
+        for (const char* b : panels) {
+            if (std::string(a) < std::string(b)) {
+                ScreenRect ra = ScreenRectOf(a);
+                ScreenRect rb = ScreenRectOf(b);
+                bool apart = ra.xMax <= rb.xMin || rb.xMax <= ra.xMin || ra.yMax <= rb.yMin || rb.yMax <= ra.yMin;
+                EXPECT_TRUE(apart) << a << " overlaps " << b;
+            }
+        }
+    }
+    // Wider windows keep the side columns at the edges rather than bunched in the middle.
+    if (width * 9 > height * 16) {
+        float scale = static_cast<float>(height) / 720.0f;
+        EXPECT_NEAR(ScreenRectOf("Button").xMin, 80 * scale, 1);
+        EXPECT_NEAR(static_cast<float>(width) - ScreenRectOf("Texts").xMax, 30 * scale, 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowShapes, UiDemoWindowShapeTest,
+                         testing::Values(std::pair{960, 720}, std::pair{1024, 768}, std::pair{720, 1280},
+                                         std::pair{1280, 720}, std::pair{1680, 720}, std::pair{640, 360}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
 
 } // namespace

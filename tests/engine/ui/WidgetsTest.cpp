@@ -13,6 +13,9 @@
 #include "engine/ui/UITweens.h"
 
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace engine;
 
@@ -298,6 +301,72 @@ TEST_F(WidgetsTest, AnInputFieldHoldsItsCharacterLimitAndMovesItsCaret)
     EXPECT_EQ(field->GetText(), "天地大势");
     GameObject* caret = GameObject::Find("UI Root/Field/Text/Caret");
     EXPECT_NE(caret, nullptr);
+}
+
+// Notes the frames on which it saw keys go down, in Update and in LateUpdate.
+class KeyWatcher : public Component
+{
+public:
+    std::vector<std::string> seen;
+
+protected:
+    void Update() override { Note("update"); }
+    void LateUpdate() override { Note("late"); }
+
+private:
+    void Note(const char* when)
+    {
+        for (auto [key, name] : {std::pair{KeyCode::Escape, "Escape"}, std::pair{KeyCode::Return, "Return"},
+                                 std::pair{KeyCode::Home, "Home"}}) {
+            if (Input::GetKeyDown(key)) {
+                seen.push_back(std::string(when) + " " + name);
+            }
+        }
+    }
+};
+
+TEST_F(WidgetsTest, TheKeyThatEndsAnEditIsTakenBeforeAnyoneElseSeesIt)
+{
+    // Created before the field, so it updates first: it still must not see the key the field acts on.
+    auto* watcher = GameObject::Create("Watcher")->AddComponent<KeyWatcher>();
+    auto* field = Widget<InputField>("Field", {0, 0}, {300, 40});
+    std::vector<std::string> ended;
+    field->onEndEdit.AddListener([&ended](const std::string& s) { ended.push_back(s); });
+    for (KeyCode key : {KeyCode::Escape, KeyCode::Return}) {
+        field->ActivateInputField();
+        Driver().Text("关羽");
+        Driver().PressKey(KeyCode::Home);
+        RunQueued();
+        // Keys the field does not end on are still everyone's.
+        EXPECT_EQ(watcher->seen, (std::vector<std::string>{"update Home", "late Home"}));
+        watcher->seen.clear();
+        Driver().PressKey(key);
+        RunQueued();
+        EXPECT_FALSE(field->IsFocused());
+        EXPECT_TRUE(watcher->seen.empty()) << watcher->seen.front();
+        EXPECT_EQ(Events().GetKeyboardOwner(), nullptr);
+        field->SetTextWithoutNotify("");
+    }
+    EXPECT_EQ(ended, (std::vector<std::string>{"关羽", "关羽"}));
+
+    // Once the edit is over the same keys reach the others again.
+    Driver().PressKey(KeyCode::Escape);
+    RunQueued();
+    EXPECT_EQ(watcher->seen, (std::vector<std::string>{"update Escape", "late Escape"}));
+}
+
+TEST_F(WidgetsTest, AFieldThatGoesAwayWhileEditingLeavesTheKeyboardFree)
+{
+    auto* field = Widget<InputField>("Field", {0, 0}, {300, 40});
+    field->ActivateInputField();
+    EXPECT_EQ(Events().GetKeyboardOwner(), field);
+    Object::Destroy(field->GetGameObject());
+    app.RunFrame();
+    EXPECT_EQ(Events().GetKeyboardOwner(), nullptr);
+    auto* watcher = GameObject::Create("Watcher")->AddComponent<KeyWatcher>();
+    Driver().PressKey(KeyCode::Escape);
+    RunQueued();
+    EXPECT_EQ(watcher->seen, (std::vector<std::string>{"update Escape", "late Escape"}));
 }
 
 TEST_F(WidgetsTest, AnEventTriggerHearsDragsAndTheButtonUnderItLosesItsClick)

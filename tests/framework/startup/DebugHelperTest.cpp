@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <thread>
+#include <vector>
 
 using namespace engine;
 
@@ -142,31 +143,45 @@ TEST_F(DebugHelperTest, AFailedWriteLosesItsBatchAndIsLoggedWithTheNextOne)
     EXPECT_NE(text.find("-[Error]cannot write the log file " + logger->Path() + "==>"), std::string::npos) << text;
 }
 
-TEST(DebugHelperRunsTest, TwoRunsStartedInTheSameSecondShareTheFileAndTheLaterReplacesIt)
+TEST(DebugHelperRunsTest, RunsStartedInTheSameSecondEachKeepAFileOfTheirOwn)
 {
-    std::string path;
-    for (const char* message : {"first run", "second run"}) {
+    // Every headless run starts at the manual clock's one date, so this is every run of the tests and CI.
+    std::vector<std::string> paths;
+    std::string folder;
+    for (const char* message : {"first run", "second run", "third run"}) {
         Application app(EngineTest::MakeOptions());
         app.Scenes().RegisterScene("TestScene", [] {});
         app.Scenes().LoadSceneNow("TestScene");
         app.GetManualClock()->SetNow(DateTime::Parse("2026-03-04 05:06:07.3"));
+        folder = GameDefine::LogFolder();
+        if (paths.empty()) {
+            // A file of that name that no run of the game made is not written over either.
+            ASSERT_TRUE(FileSystem::WriteAllText(folder + "Log20260304050607.txt", "kept"));
+        }
         DebugHelper* logger = GameObject::Create("Logger")->AddComponent<DebugHelper>();
-        EXPECT_TRUE(path.empty() || path == logger->Path());
-        path = logger->Path();
+        paths.push_back(logger->Path());
         app.RunFrame(0);
         Log::Info(message);
         app.RunFrame(0.02);
     }
-    std::string text = FileSystem::ReadAllText(path).value_or("");
-    EXPECT_EQ(text.find("first run"), std::string::npos);
-    EXPECT_NE(text.find("second run"), std::string::npos);
-    EXPECT_EQ(text.find("[Tianxia] - 2026/03/04 05:06:07\n"), 0u);
+    EXPECT_EQ(paths, (std::vector<std::string>{folder + "Log20260304050607-1.txt", folder + "Log20260304050607-2.txt",
+                                               folder + "Log20260304050607-3.txt"}));
+    EXPECT_EQ(FileSystem::ReadAllText(folder + "Log20260304050607.txt"), "kept");
+    const char* messages[] = {"first run", "second run", "third run"};
+    for (size_t i = 0; i < paths.size(); ++i) {
+        std::string text = FileSystem::ReadAllText(paths[i]).value_or("");
+        EXPECT_EQ(text.find("[Tianxia] - 2026/03/04 05:06:07\n"), 0u) << paths[i];
+        for (size_t j = 0; j < paths.size(); ++j) {
+            EXPECT_EQ(text.find(messages[j]) != std::string::npos, i == j) << paths[i] << " " << messages[j];
+        }
+    }
 }
 
 TEST(DebugHelperFormatTest, TheEntryForms)
 {
     DateTime at = DateTime::Parse("2026-12-31 23:59:58.987654");
     EXPECT_EQ(DebugHelper::FileName(at), "Log20261231235958.txt");
+    EXPECT_EQ(DebugHelper::FileName(at, 12), "Log20261231235958-12.txt");
     EXPECT_EQ(DebugHelper::Header("Tianxia", at), "[Tianxia] - 2026/12/31 23:59:58");
     EXPECT_EQ(DebugHelper::Entry({"text", "stack", LogType::Log, at}), "23:59:58.98-[Log]text\r\n");
     EXPECT_EQ(DebugHelper::Entry({"text", "stack", LogType::Warning, at}), "23:59:58.98-[Warning]text\r\n");

@@ -4,6 +4,7 @@
 #include "engine/lua/LuaError.h"
 #include "engine/lua/LuaStub.h"
 #include "framework/LuaFunctionHelper.h"
+#include "framework/LuaRuntimeSlot.h"
 #include "framework/ScriptHostFixture.h"
 
 using namespace engine;
@@ -87,6 +88,25 @@ TEST_F(GamePublicLuaTest, AScriptMayReplaceTheRuntimeItRunsIn)
     EXPECT_NE(&Lua(), first);
     Run("Fresh = true");
     EXPECT_TRUE(Lua().Globals().Get("Fresh").AsBool());
+}
+
+// The code below the game finds the runtime through the slot alone, so the slot must hold the game's current
+// runtime at every step and nothing once the game is gone.
+TEST_F(GamePublicLuaTest, TheRuntimeSlotHoldsTheCurrentRuntimeUntilTheGameGoes)
+{
+    EXPECT_EQ(LuaRuntimeSlot::Current(), nullptr);
+    Start();
+    EXPECT_EQ(LuaRuntimeSlot::Current(), &Lua());
+    GamePublic::Instance().InitLua();
+    EXPECT_EQ(LuaRuntimeSlot::Current(), &Lua());
+    Lua().SetImportResolver(&ResolveProbe);
+    Run("import('RuntimeProbe') function Replace() RuntimeProbe.Replace() end");
+    LuaState* replaced = &Lua();
+    ASSERT_TRUE(LuaFunctionHelper::CallFunction("Replace"));
+    EXPECT_NE(&Lua(), replaced);
+    EXPECT_EQ(LuaRuntimeSlot::Current(), &Lua());
+    GamePublic::DestroyInstance();
+    EXPECT_EQ(LuaRuntimeSlot::Current(), nullptr);
 }
 
 TEST_F(GamePublicLuaTest, TheInstanceIsSharedUntilDestroyed)
