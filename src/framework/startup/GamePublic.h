@@ -63,6 +63,15 @@ public:
     bool CheckIsAlliance(const std::string& king1, const std::string& king2) const;
     // Only when both are kings of the store: king1 drops its alliance with king2.
     void RemoveAlliance(const std::string& king1, const std::string& king2);
+    // While there are god kings: the two-button box asking whether to send someone against them, OnSoloOK on OK.
+    void ShowSoloDialogue();
+    // Hands the current king's generals to the scripts, which let the player choose one for the duel.
+    void OnSoloOK();
+    // Starts the god duel with the player's chosen general against GetGodSoloGeneral's choice.
+    void OnSoloGeneralSelect(const std::string& generalName);
+    // A general drawn from a god king that still has generals (a god king without any is passed over); without
+    // one, the strongest-by-walk other general of the store; the empty text when there is none.
+    std::string GetGodSoloGeneral(const std::string& fightGeneral) const;
     // Whether the dungeon table has a dungeon at that city.
     bool CheckIsFuben(const std::string& cityName) const;
 

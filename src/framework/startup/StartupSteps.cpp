@@ -77,4 +77,9 @@ void GetWorldMapSprite()
     engine::Log::Info("WorldMapControl GetWorldMapSprite: no map picture is loaded yet");
 }
 
+void SetEventSolo(const std::string& opponent, const std::string& general)
+{
+    engine::Log::Info("WarControl SetEventSolo: no duel of " + general + " against " + opponent + " is fought yet");
+}
+
 } // namespace StartupSteps

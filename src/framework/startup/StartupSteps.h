@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // The steps of the start-up and the frame whose services later parts of the game bring, each named after its
 // service. Each does nothing until its service lands; its part then fills the step here and nothing else moves.
 namespace StartupSteps {
@@ -28,5 +30,7 @@ void InitSoundController();
 void InitPathfinding();
 // WorldMapControl GetWorldMapSprite: the loaded scenario's map picture, which sets the map size.
 void GetWorldMapSprite();
+// WarControl SetEventSolo: sets up and starts the duel of `general` against `opponent`.
+void SetEventSolo(const std::string& opponent, const std::string& general);
 
 } // namespace StartupSteps

@@ -8,6 +8,7 @@
 #include "engine/core/DateTime.h"
 #include "framework/startup/GamePublic.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -204,6 +205,55 @@ TEST_F(GamePublicScenarioTest, ACityIsADungeonOnlyWhenTheDungeonTableHasIt)
                                                 "test", XMLDataFuben::TableShape());
     EXPECT_TRUE(Game().CheckIsFuben("蓬莱"));
     EXPECT_FALSE(Game().CheckIsFuben("仙岛"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GamePublicScenarioTest, TheDuelOpponentComesFromAGodKingThatStillHasGenerals)
+{
+    StartUp();
+    ASSERT_TRUE(Game().LoadTimesInfo(1));
+    std::shared_ptr<KingInfo> yuji = Game().DataManager()->GetKingInfo("于吉");
+    std::shared_ptr<KingInfo> yuan = Game().DataManager()->GetKingInfo("袁绍");
+    ASSERT_NE(yuji, nullptr);
+    ASSERT_NE(yuan, nullptr);
+    ASSERT_FALSE(yuan->Generals.empty());
+    yuji->Generals.clear();
+    Game().ListGod() = {"无名", "于吉", "袁绍"};
+    for (int draw = 0; draw < 20; ++draw) {
+        const std::string opponent = Game().GetGodSoloGeneral("董卓");
+        EXPECT_NE(std::find(yuan->Generals.begin(), yuan->Generals.end(), opponent), yuan->Generals.end()) << opponent;
+    }
+
+    // With no god king that has a general, another general of the store is the opponent.
+    Game().ListGod() = {"于吉"};
+    const std::string fighter = Game().DataManager()->Generals().At(0).first;
+    const std::string other = Game().GetGodSoloGeneral(fighter);
+    EXPECT_NE(other, fighter);
+    EXPECT_TRUE(Game().DataManager()->Generals().ContainsKey(other));
+}
+
+TEST_F(GamePublicScenarioTest, WithoutAnyOtherGeneralThereIsNoOpponent)
+{
+    StartUp();
+    ASSERT_TRUE(Game().LoadTimesInfo(1));
+    const std::string fighter = Game().DataManager()->Generals().At(0).first;
+    auto alone = std::make_shared<DataManager::GeneralDictionary>();
+    alone->Add(fighter, Game().DataManager()->Generals().At(0).second);
+    Game().DataManager()->SetGenerals(alone);
+    Game().ListGod().clear();
+    EXPECT_EQ(Game().GetGodSoloGeneral(fighter), "");
+}
+
+TEST_F(GamePublicScenarioTest, ChoosingTheDuelGeneralMarksTheDuelUnderWay)
+{
+    StartUp();
+    ASSERT_TRUE(Game().LoadTimesInfo(1));
+    Game().OnSoloGeneralSelect("董卓");
+    EXPECT_TRUE(Game().IsInternalAffairsSolo());
+    EXPECT_EQ(Game().m_selectSoloGeneral, "董卓");
 }
 
 } // namespace
