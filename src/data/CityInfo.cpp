@@ -28,7 +28,7 @@ CityInfo::CityInfo(const std::string& name) : Name(name)
     SHAPE = r.SHAPE.value_or(std::string());
     Rate = UtilityText::GetDataInt(r.RATE);
     Flags = UtilityText::GetDataInt(r.FLAGS);
-    const auto& hidden = RecordsWorld::ListHideCitys;
+    const auto& hidden = RecordsWorld::ListHideCitys.Get();
     IsHide = std::find(hidden.begin(), hidden.end(), Name) != hidden.end();
     GeneralMax = GeneralMaxFor(Rate, Population);
     ReservistMax = ReservistMaxFor(Population);

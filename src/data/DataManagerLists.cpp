@@ -120,7 +120,7 @@ void DataManager::ResetGeneralActive()
 
 int DataManager::GetMaxLevel() const
 {
-    std::shared_ptr<KingInfo> king = m_kings->Find(RecordsWorld::CurrentKing);
+    std::shared_ptr<KingInfo> king = m_kings->Find(RecordsWorld::CurrentKing.Get());
     int level = 0;
     if (!king) {
         return level;
@@ -136,11 +136,11 @@ int DataManager::GetMaxLevel() const
 std::vector<std::string> DataManager::CheckGeneralGrowUp()
 {
     std::vector<std::string> joined;
-    if (!RecordsWorld::TimesYear) {
+    if (!RecordsWorld::TimesYear.Get()) {
         return joined;
     }
     const int year = RecordsWorld::CurrentYear;
-    const auto& eras = RecordsWorld::TimesYear;
+    const auto& eras = RecordsWorld::TimesYear.Get();
     auto found = std::find_if(eras->begin(), eras->end(), [year](const auto& entry) {
         return entry.second && entry.second->From <= year && year <= entry.second->To;
     });
@@ -184,7 +184,7 @@ std::vector<std::string> DataManager::CheckGeneralGrowUp()
         general->Status = GeneralInfo::kOnMap;
         general->SetKing(targetKing);
         general->SetCity(targetCity);
-        if (targetKing == RecordsWorld::CurrentKing) {
+        if (targetKing == RecordsWorld::CurrentKing.Get()) {
             joined.push_back(name);
         }
     }

@@ -462,9 +462,9 @@ void GeneralInfo::GetTitle()
 std::vector<std::string> GeneralInfo::GetListPos() const
 {
     std::vector<std::string> places;
-    if (RecordsWorld::TimesYear) {
+    if (RecordsWorld::TimesYear.Get()) {
         size_t i = 0;
-        for (const auto& [id, era] : *RecordsWorld::TimesYear) {
+        for (const auto& [id, era] : *RecordsWorld::TimesYear.Get()) {
             if (i >= Pos.size()) {
                 break;
             }

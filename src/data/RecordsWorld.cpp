@@ -20,18 +20,18 @@ std::string RecordsWorld::Thief()
 
 bool RecordsWorld::IsGodKing(std::string_view kingName)
 {
-    return std::find(ListGod.begin(), ListGod.end(), kingName) != ListGod.end();
+    return std::find(ListGod.Get().begin(), ListGod.Get().end(), kingName) != ListGod.Get().end();
 }
 
 void RecordsWorld::Reset()
 {
     Store.reset();
-    ListGod.clear();
-    CurrentYear = 0;
-    CurrentKing.clear();
-    TimesYear.reset();
-    ListHideCitys.clear();
-    FuBenCompleteGenerals.clear();
+    ListGod.PointAt(nullptr);
+    CurrentYear.PointAt(nullptr);
+    CurrentKing.PointAt(nullptr);
+    TimesYear.PointAt(nullptr);
+    ListHideCitys.PointAt(nullptr);
+    FuBenCompleteGenerals.PointAt(nullptr);
     SetCityFlag = nullptr;
     SetArmyFlag = nullptr;
     DestroyArmyCtrl = nullptr;

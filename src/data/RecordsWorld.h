@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/WorldValue.h"
 #include "data/XMLDataTimesYear.h"
 
 #include <functional>
@@ -18,14 +19,14 @@ struct RecordsWorld
 {
     // The store; made empty on first use when nobody has set one.
     static inline std::shared_ptr<DataManager> Store;
-    static inline std::vector<std::string> ListGod;
-    static inline int CurrentYear = 0;
+    static inline WorldValue<std::vector<std::string>> ListGod;
+    static inline WorldValue<int> CurrentYear;
     // The player's king.
-    static inline std::string CurrentKing;
-    static inline std::shared_ptr<XMLDataTimesYear::Dictionary> TimesYear;
-    static inline std::vector<std::string> ListHideCitys;
+    static inline WorldValue<std::string> CurrentKing;
+    static inline WorldValue<std::shared_ptr<XMLDataTimesYear::Dictionary>> TimesYear;
+    static inline WorldValue<std::vector<std::string>> ListHideCitys;
     // The generals who have won a dungeon; their faces carry the award badge.
-    static inline std::vector<std::string> FuBenCompleteGenerals;
+    static inline WorldValue<std::vector<std::string>> FuBenCompleteGenerals;
 
     // Redraws of the world map. The map installs them; each does nothing unless the world map is the current
     // game state, so the records alone change during a battle's settlement.
@@ -38,6 +39,7 @@ struct RecordsWorld
     // The bandit king's name; empty before the global config is loaded.
     static std::string Thief();
     static bool IsGodKing(std::string_view kingName);
-    // Back to nothing: no store, no gods, year 0, no current king, no eras, no hidden cities, no redraws.
+    // Back to nothing: no store, no gods, year 0, no current king, no eras, no hidden cities, no redraws; the
+    // values hold their own again, pointing at nobody's members.
     static void Reset();
 };

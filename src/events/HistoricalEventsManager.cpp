@@ -1,10 +1,24 @@
 #include "events/HistoricalEventsManager.h"
 
+#include "engine/core/Log.h"
+
 #include <algorithm>
+#include <string>
 
 void HistoricalEventsManager::LoadConfig()
 {
     m_listEventBG.clear();
+}
+
+void HistoricalEventsManager::LoadTimesEvents(int index)
+{
+    engine::Log::Info("HistoricalEventsManager LoadTimesEvents: no events are read for scenario " +
+                      std::to_string(index));
+}
+
+bool HistoricalEventsManager::CheckEvents()
+{
+    return false;
 }
 
 bool HistoricalEventsManager::IsHeldBack(const std::string& generalName) const

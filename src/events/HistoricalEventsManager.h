@@ -13,6 +13,11 @@ public:
     // table exists the list stays empty. Called once at start-up, after the config tables.
     void LoadConfig();
 
+    // The events of scenario `index`; none are read yet, so none are pending.
+    void LoadTimesEvents(int index);
+    // Tests the pending events against the running game; true when one took place. None do yet.
+    bool CheckEvents();
+
     const std::vector<std::string>& EventBackgrounds() const { return m_listEventBG; }
 
     // Generals whom pending events will bring onto the map; they do not come of age or show up in searches

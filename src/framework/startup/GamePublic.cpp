@@ -49,6 +49,12 @@ void GamePublic::Initialize()
     m_datamanager = std::make_shared<::DataManager>();
     // The records reach each other through the game's one store.
     RecordsWorld::Store = m_datamanager;
+    RecordsWorld::ListGod.PointAt(m_listGod);
+    RecordsWorld::CurrentYear.PointAt(m_currentYear);
+    RecordsWorld::CurrentKing.PointAt(m_currentKing);
+    RecordsWorld::TimesYear.PointAt(m_dataTimesYear);
+    RecordsWorld::ListHideCitys.PointAt(m_listHideCitys);
+    RecordsWorld::FuBenCompleteGenerals.PointAt(m_fuBenCompleteGenerals);
     // Read without writing it back.
     m_difficulty = engine::Settings::GetInt(kDifficultyKey, 0);
 
@@ -74,12 +80,6 @@ void GamePublic::InitConfigs()
 void GamePublic::InitLua()
 {
     InitLuaManager();
-}
-
-void GamePublic::LoadTimesInfo(int index)
-{
-    m_currentTimes = index;
-    StartupSteps::LoadScenario(index);
 }
 
 void GamePublic::SetDifficulty(int value)

@@ -1,6 +1,7 @@
 #include "framework/startup/StartupSteps.h"
 
 #include "data/LuaDataManager.h"
+#include "engine/core/Log.h"
 #include "framework/GlobalConfig.h"
 #include "framework/InputManager.h"
 #include "framework/ScreenControl.h"
@@ -16,15 +17,30 @@ void LoadConfigs()
     LuaDataManager::LoadConfigs();
 }
 
-void InitTimesList() {}
+void InitTimesList()
+{
+    GamePublic::Instance().InitTimesList();
+}
 
-void InitGodList() {}
+void InitGodList()
+{
+    GamePublic::Instance().InitGodList();
+}
 
-void GetSetting() {}
+void GetSetting()
+{
+    GamePublic::Instance().GetSetting();
+}
 
-void InitTimesYear() {}
+void InitTimesYear()
+{
+    GamePublic::Instance().InitTimesYear();
+}
 
-void InitHideCitys() {}
+void InitHideCitys()
+{
+    GamePublic::Instance().InitHideCitys();
+}
 
 void InitScreenControl()
 {
@@ -51,9 +67,19 @@ void InitSoundController()
     SoundController::Instance().Initialize();
 }
 
-void LoadScenario(int index)
+void InitPathfinding()
 {
-    (void)index;
+    engine::Log::Info("MyPathfinding Initialize: no road graph is built yet");
+}
+
+void GetWorldMapSprite()
+{
+    engine::Log::Info("WorldMapControl GetWorldMapSprite: no map picture is loaded yet");
+}
+
+void SetEventSolo(const std::string& opponent, const std::string& general)
+{
+    engine::Log::Info("WarControl SetEventSolo: no duel of " + general + " against " + opponent + " is fought yet");
 }
 
 } // namespace StartupSteps

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // The steps of the start-up and the frame whose services later parts of the game bring, each named after its
 // service. Each does nothing until its service lands; its part then fills the step here and nothing else moves.
 namespace StartupSteps {
@@ -24,8 +26,11 @@ void InitInputManager();
 void UpdateInputManager();
 // SoundController Initialize.
 void InitSoundController();
-// The scenario tables of GamePublic LoadTimesInfo read into the data store, the road graph, the first king, the
-// year, the scenario's events, the map picture and the god list.
-void LoadScenario(int index);
+// MyPathfinding Initialize: the road graph of the loaded scenario's cities.
+void InitPathfinding();
+// WorldMapControl GetWorldMapSprite: the loaded scenario's map picture, which sets the map size.
+void GetWorldMapSprite();
+// WarControl SetEventSolo: sets up and starts the duel of `general` against `opponent`.
+void SetEventSolo(const std::string& opponent, const std::string& general);
 
 } // namespace StartupSteps
