@@ -41,13 +41,12 @@ void GamePublic::InitTimesList()
         return;
     }
     for (const std::string& entry : LuaDataManager::VarnekSystem->Times) {
-        if (engine::TextTools::TrimWhiteSpace(entry).empty()) {
-            continue;
-        }
         std::vector<std::string_view> fields = engine::TextTools::Split(entry, ',');
         if (fields.size() < 2) {
-            // One damaged entry must not keep the game from starting; the era is left out.
-            engine::Log::Error("InitTimesList: the era entry \"" + entry + "\" has no name; it is skipped");
+            // Entry i names scenario i + 1, so a damaged entry keeps its place (under its own text) rather than
+            // shifting every later era onto the wrong scenario; one damaged entry must not stop the start-up.
+            engine::Log::Error("InitTimesList: the era entry \"" + entry + "\" has no name; it keeps its place");
+            m_listTimes.emplace_back(engine::TextTools::TrimWhiteSpace(entry));
             continue;
         }
         m_listTimes.emplace_back(engine::TextTools::TrimWhiteSpace(fields[1]));

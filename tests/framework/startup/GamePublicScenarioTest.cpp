@@ -73,7 +73,7 @@ TEST_F(GamePublicScenarioTest, MissingListFilesLeaveTheListsEmpty)
     EXPECT_TRUE(Game().ListHideCitys().empty());
 }
 
-TEST_F(GamePublicScenarioTest, TheEraListNamesEachScenarioByTheSecondFieldOfItsEntry)
+TEST_F(GamePublicScenarioTest, TheEraListNamesEachScenarioByTheSecondFieldOfItsEntryAndKeepsEveryPlace)
 {
     StartUp();
     log.Clear();
@@ -81,8 +81,9 @@ TEST_F(GamePublicScenarioTest, TheEraListNamesEachScenarioByTheSecondFieldOfItsE
     system->Times = {"1, 群雄割据 ,190", "2,天下三分,\r", "短", "3,赤壁,208,extra"};
     LuaDataManager::VarnekSystem = system;
     Game().InitTimesList();
-    EXPECT_EQ(Game().TimesList(), (Names{"群雄割据", "天下三分", "赤壁"}));
-    EXPECT_EQ(log.Count("InitTimesList: the era entry \"短\" has no name; it is skipped"), 1u);
+    // The fourth entry still names the fourth scenario.
+    EXPECT_EQ(Game().TimesList(), (Names{"群雄割据", "天下三分", "短", "赤壁"}));
+    EXPECT_EQ(log.Count("InitTimesList: the era entry \"短\" has no name; it keeps its place"), 1u);
 }
 
 TEST_F(GamePublicScenarioTest, LoadingTheFirstScenarioStartsANewGameOfIt)
