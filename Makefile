@@ -9,7 +9,7 @@ deps:
 
 build-release: deps
 	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DTIANXIA_TESTS=OFF -DTIANXIA_BENCH=OFF $(CMAKE_FLAGS)
-	cmake --build build/release -j $(JOBS) --target tianxia tianxia-pack
+	cmake --build build/release -j $(JOBS) --target tianxia tianxia-pack tianxia-convert
 
 run: build-release
 	./build/release/tianxia $(ARGS)
