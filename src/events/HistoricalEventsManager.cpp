@@ -1,5 +1,6 @@
 #include "events/HistoricalEventsManager.h"
 
+#include "data/LuaDataManager.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -8,6 +9,12 @@
 void HistoricalEventsManager::LoadConfig()
 {
     m_listEventBG.clear();
+    if (!LuaDataManager::EventsBG) {
+        return;
+    }
+    for (const auto& [key, row] : *LuaDataManager::EventsBG) {
+        m_listEventBG.push_back(row->Path);
+    }
 }
 
 void HistoricalEventsManager::LoadTimesEvents(int index)
