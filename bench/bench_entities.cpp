@@ -26,7 +26,7 @@ std::unique_ptr<Application> MakeApp()
     auto app = std::make_unique<Application>(BenchOptions(true));
     app->Scenes().RegisterScene("Bench", [] {});
     app->Scenes().LoadSceneNow("Bench");
-    ResourcesManager::DestroyInstance();
+    ResourcesManager::Reset();
     auto config = std::make_shared<DataGlobalConfig_CS>();
     config->PathShape = "Shape";
     config->AnimationSpeed = 0.1f;

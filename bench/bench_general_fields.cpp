@@ -25,7 +25,7 @@ const char* const kScript = "import('GeneralInfo') "
 void Loop(benchmark::State& state, const char* function, const char* object)
 {
     auto app = MakeBenchApp();
-    GamePublic::DestroyInstance();
+    GamePublic::Reset();
     GamePublic::Instance().Initialize();
     LuaState& lua = *GamePublic::Instance().LuaManager();
     lua.DoChunk(kScript, "bench");
@@ -37,7 +37,7 @@ void Loop(benchmark::State& state, const char* function, const char* object)
     state.SetItemsProcessed(state.iterations() * kAccesses);
     state.counters["ns_per_access"] = benchmark::Counter(static_cast<double>(state.iterations()) * kAccesses,
                                                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    GamePublic::DestroyInstance();
+    GamePublic::Reset();
 }
 
 void GeneralFieldRead(benchmark::State& state)

@@ -55,7 +55,7 @@ BENCHMARK(BoundMethodFromLua)->Unit(benchmark::kMicrosecond);
 void CallFunctionFromCpp(benchmark::State& state)
 {
     auto app = MakeBenchApp();
-    GamePublic::DestroyInstance();
+    GamePublic::Reset();
     GamePublic::Instance().Initialize();
     GamePublic::Instance().LuaManager()->DoChunk("Screen = {} function Screen.Step(a, b, c) return a + b + #c end",
                                                  "bench");
@@ -64,7 +64,7 @@ void CallFunctionFromCpp(benchmark::State& state)
         benchmark::DoNotOptimize(results);
     }
     state.SetItemsProcessed(state.iterations());
-    GamePublic::DestroyInstance();
+    GamePublic::Reset();
 }
 BENCHMARK(CallFunctionFromCpp)->Unit(benchmark::kNanosecond);
 

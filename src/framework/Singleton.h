@@ -22,9 +22,9 @@ public:
         }
         return ms_instance;
     }
-    // Drops the instance; the next use makes a new one. The game keeps its instances for the whole run; tests
-    // start each from a fresh one.
-    static void DestroyInstance()
+    // Drops the instance; the next use makes a new one. The battle starts its per-duel controllers afresh this
+    // way, and tests start each from a fresh one; the rest of the game keeps its instances for the whole run.
+    static void Reset()
     {
         std::shared_ptr<T> old;
         {

@@ -13,11 +13,11 @@ class BindingTest : public EngineTest
 protected:
     BindingTest()
     {
-        GamePublic::DestroyInstance();
+        GamePublic::Reset();
         GamePublic::Instance().Initialize();
         probe.Attach(GamePublic::Instance().LuaManager());
     }
-    ~BindingTest() override { GamePublic::DestroyInstance(); }
+    ~BindingTest() override { GamePublic::Reset(); }
 
     engine::LuaState& Lua() { return *GamePublic::Instance().LuaManager(); }
     void Run(const std::string& code) { probe.Run(code); }

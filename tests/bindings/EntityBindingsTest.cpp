@@ -28,7 +28,7 @@ protected:
         for (const char* name : {"a", "b", "c"}) {
             WritePicture(std::string("Shape/Test/") + name, 2, 2);
         }
-        GamePublic::DestroyInstance();
+        GamePublic::Reset();
         GamePublic::Instance().Initialize();
         probe.Attach(GamePublic::Instance().LuaManager());
         Run("import('Object') import('Component') import('SpriteRenderer') import('GameObject') import('Transform') "
@@ -36,7 +36,7 @@ protected:
             "import('AnimationComponent') import('MovmentComponent') import('ResourcesManager') import('Utility') "
             "import('DelegateFactory')");
     }
-    ~EntityBindingsTest() override { GamePublic::DestroyInstance(); }
+    ~EntityBindingsTest() override { GamePublic::Reset(); }
 
     LuaState& Lua() { return *GamePublic::Instance().LuaManager(); }
     void Run(const std::string& code) { probe.Run(code); }

@@ -14,7 +14,7 @@ class GameDataBindingTest : public ScenarioTest
 protected:
     GameDataBindingTest()
     {
-        GamePublic::DestroyInstance();
+        GamePublic::Reset();
         GamePublic::Instance().Initialize();
         probe.Attach(GamePublic::Instance().LuaManager());
         LoadScenario();
@@ -24,7 +24,7 @@ protected:
             "'DelegateFactory'}) do import(name) end "
             "dm = GamePublic.Instance.DataManager");
     }
-    ~GameDataBindingTest() override { GamePublic::DestroyInstance(); }
+    ~GameDataBindingTest() override { GamePublic::Reset(); }
 
     void Run(const std::string& code) { probe.Run(code); }
     engine::Value Eval(const std::string& expression) { return probe.Eval(expression); }

@@ -9,7 +9,7 @@ using Strings = std::vector<std::string>;
 class DataManagerListsTest : public ScenarioTest
 {
 protected:
-    ~DataManagerListsTest() override { HistoricalEventsManager::DestroyInstance(); }
+    ~DataManagerListsTest() override { HistoricalEventsManager::Reset(); }
 
     static KingInfo& AddKing(const std::string& name, int index, bool active = true)
     {

@@ -8,7 +8,7 @@ using Strings = std::vector<std::string>;
 class DataManagerTablesTest : public ScenarioTest
 {
 protected:
-    ~DataManagerTablesTest() override { WiseControl::DestroyInstance(); }
+    ~DataManagerTablesTest() override { WiseControl::Reset(); }
 
     // Troop types with their Index and their advantage list.
     static void SetForces()

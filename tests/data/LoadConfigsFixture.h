@@ -33,7 +33,7 @@ protected:
     {
         namespace fs = std::filesystem;
         LuaDataManager::Reset();
-        ResourcesManager::DestroyInstance();
+        ResourcesManager::Reset();
         fs::create_directories(content / "kqmq2");
         fs::copy(fs::path(TIANXIA_SOURCE_CONTENT) / "kqmq2" / "Config", content / "kqmq2" / "Config",
                  fs::copy_options::recursive | fs::copy_options::overwrite_existing);
@@ -42,7 +42,7 @@ protected:
     ~LoadConfigsTest() override
     {
         LuaDataManager::Reset();
-        ResourcesManager::DestroyInstance();
+        ResourcesManager::Reset();
     }
 
     // Runs the content's scripts, as the start-up does before the tables are read.

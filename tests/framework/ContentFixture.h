@@ -29,7 +29,7 @@ protected:
         RegisterGameComponents(engine::ComponentRegistry::Global());
         app.Scenes().RegisterScene("TestScene", [] {});
         app.Scenes().LoadSceneNow("TestScene");
-        ResourcesManager::DestroyInstance();
+        ResourcesManager::Reset();
         auto config = std::make_shared<DataGlobalConfig_CS>();
         config->PathShape = "Shape";
         config->AnimationSpeed = 0.1f;
@@ -37,7 +37,7 @@ protected:
     }
     ~ContentTest() override
     {
-        ResourcesManager::DestroyInstance();
+        ResourcesManager::Reset();
         GlobalConfig::Data.reset();
     }
 

@@ -16,14 +16,14 @@ class FadePanelTest : public WidgetTest
 protected:
     FadePanelTest()
     {
-        FadePanel::DestroyInstance();
-        UIManager::DestroyInstance();
+        FadePanel::Reset();
+        UIManager::Reset();
     }
     ~FadePanelTest() override
     {
         Time::SetTimeScale(1);
-        FadePanel::DestroyInstance();
-        UIManager::DestroyInstance();
+        FadePanel::Reset();
+        UIManager::Reset();
     }
 
     static FadePanel& fade() { return FadePanel::Instance(); }

@@ -12,8 +12,8 @@ namespace {
 class FloatTipsControlTest : public WidgetTest
 {
 protected:
-    FloatTipsControlTest() { UIManager::DestroyInstance(); }
-    ~FloatTipsControlTest() override { UIManager::DestroyInstance(); }
+    FloatTipsControlTest() { UIManager::Reset(); }
+    ~FloatTipsControlTest() override { UIManager::Reset(); }
 
     static GameObject* View() { return UIManager::Instance().GetView(FloatTipsControl::TemplatePath); }
     static GameObject* Background() { return FloatTipsControl::Instance.Get()->m_BG.Get(); }

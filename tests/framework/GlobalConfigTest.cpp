@@ -19,12 +19,12 @@ class ContentScriptsTest : public testing::Test
 protected:
     ContentScriptsTest() : app(Options())
     {
-        GamePublic::DestroyInstance();
+        GamePublic::Reset();
         GlobalConfig::Data.reset();
     }
     ~ContentScriptsTest() override
     {
-        GamePublic::DestroyInstance();
+        GamePublic::Reset();
         GlobalConfig::Data.reset();
     }
     static AppOptions Options()

@@ -36,13 +36,13 @@ protected:
     HeadlessUIRunTest()
     {
         RenderSystem::Get().UseOffscreen(1280, 720);
-        UIManager::DestroyInstance();
-        FadePanel::DestroyInstance();
+        UIManager::Reset();
+        FadePanel::Reset();
     }
     ~HeadlessUIRunTest() override
     {
-        UIManager::DestroyInstance();
-        FadePanel::DestroyInstance();
+        UIManager::Reset();
+        FadePanel::Reset();
     }
 
     static Color32 CentrePixel() { return RenderSystem::Get().GetSurface()->GetPixel(640, 360); }

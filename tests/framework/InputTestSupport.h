@@ -33,7 +33,7 @@ protected:
     {
         engine::RenderSystem::Get().UseNone(1280, 720);
         RegisterGameComponents(engine::ComponentRegistry::Global());
-        InputManager::DestroyInstance();
+        InputManager::Reset();
         auto* cameraObject = engine::GameObject::Create("SceneCamera");
         cameraObject->GetTransform()->SetLocalPosition({0, 0, -10});
         camera = cameraObject->template AddComponent<engine::Camera>();
@@ -46,7 +46,7 @@ protected:
     ~InputTestOf() override
     {
         engine::Input::Driver().Clear();
-        InputManager::DestroyInstance();
+        InputManager::Reset();
     }
 
     static InputManager& input() { return InputManager::Instance(); }

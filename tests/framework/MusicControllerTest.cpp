@@ -64,7 +64,7 @@ TEST_F(MusicControllerTest, AFadeInRisesOverHalfASecondOfRealTimeThenRemovesItse
     const Case cases[] = {{1, 1}, {0, 1}, {0.5f, 1}, {1, 0.5f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "time scale " << c.timeScale << ", music volume " << c.musicVolume);
-        SoundController::DestroyInstance();
+        SoundController::Reset();
         Time::SetTimeScale(c.timeScale);
         sound().SetBackgroundMusicVolume(c.musicVolume);
         sound().PlayBackgroundMusic("Theme01");

@@ -18,13 +18,13 @@ class PanelTest : public WidgetTestOf<BindingTest>
 protected:
     PanelTest()
     {
-        UIManager::DestroyInstance();
+        UIManager::Reset();
         TimerManager::Instance()->Initialize();
     }
     ~PanelTest() override
     {
         TimerManager::Instance()->UnInitialize();
-        UIManager::DestroyInstance();
+        UIManager::Reset();
     }
 
     static engine::RectTransform* RectOf(engine::GameObject* go)

@@ -16,8 +16,8 @@ namespace {
 class ScreenControlTest : public EngineTest
 {
 protected:
-    ScreenControlTest() { ScreenControl::DestroyInstance(); }
-    ~ScreenControlTest() override { ScreenControl::DestroyInstance(); }
+    ScreenControlTest() { ScreenControl::Reset(); }
+    ~ScreenControlTest() override { ScreenControl::Reset(); }
 
     static ScreenControl& screen() { return ScreenControl::Instance(); }
     static void UseScreen(int width, int height)

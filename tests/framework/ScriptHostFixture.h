@@ -22,12 +22,12 @@ protected:
     {
         app.Scenes().RegisterScene("TestScene", [] {});
         app.Scenes().LoadSceneNow("TestScene");
-        GamePublic::DestroyInstance();
+        GamePublic::Reset();
         GlobalConfig::Data.reset();
     }
     ~ScriptHostTest() override
     {
-        GamePublic::DestroyInstance();
+        GamePublic::Reset();
         GlobalConfig::Data.reset();
     }
 

@@ -15,10 +15,10 @@ class SoundControllerLuaTest : public BindingTest
 protected:
     SoundControllerLuaTest()
     {
-        SoundController::DestroyInstance();
+        SoundController::Reset();
         Run("import('SoundController') import('Vector3')");
     }
-    ~SoundControllerLuaTest() override { SoundController::DestroyInstance(); }
+    ~SoundControllerLuaTest() override { SoundController::Reset(); }
 
     static SoundController& sound() { return SoundController::Instance(); }
 };

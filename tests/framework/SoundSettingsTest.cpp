@@ -51,7 +51,7 @@ TEST_F(SoundSettingsTest, OnlyAStoredOneReadsAsMuted)
             Settings::SetInt("isMusicMute", c.stored);
             Settings::SetInt("isEffectMute", c.stored);
         }
-        SoundController::DestroyInstance();
+        SoundController::Reset();
         sound().Initialize();
         EXPECT_EQ(sound().isMusicMute, c.muted);
         EXPECT_EQ(sound().isEffectMute, c.muted);
@@ -75,7 +75,7 @@ TEST_F(SoundSettingsTest, TheMuteSettingsAreSavedForTheNextRun)
 TEST_F(SoundSettingsTest, ANewInstanceReadsTheSavedMuteSettings)
 {
     sound().SetMusicMute(true);
-    SoundController::DestroyInstance();
+    SoundController::Reset();
     EXPECT_FALSE(sound().isMusicMute);
     sound().Initialize();
     EXPECT_TRUE(sound().isMusicMute);
@@ -87,7 +87,7 @@ TEST_F(SoundSettingsTest, VolumesAreNotSaved)
     sound().SetEffectVolume(0.2f);
     sound().SetBackgroundMusicVolume(0.3f);
     EXPECT_TRUE(NextRun().values.empty());
-    SoundController::DestroyInstance();
+    SoundController::Reset();
     sound().Initialize();
     EXPECT_EQ(sound().effectVolume, 1);
     EXPECT_EQ(sound().musicVolume, 1);

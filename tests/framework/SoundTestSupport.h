@@ -14,10 +14,10 @@ class SoundTest : public EngineTest
 protected:
     SoundTest()
     {
-        SoundController::DestroyInstance();
+        SoundController::Reset();
         sound().Initialize();
     }
-    ~SoundTest() override { SoundController::DestroyInstance(); }
+    ~SoundTest() override { SoundController::Reset(); }
 
     static SoundController& sound() { return SoundController::Instance(); }
 

@@ -53,13 +53,13 @@ protected:
 
     static void ResetServices()
     {
-        ButtonsPool::DestroyInstance();
-        WiseControl::DestroyInstance();
-        HistoricalEventsManager::DestroyInstance();
-        SoundController::DestroyInstance();
-        ResourcesManager::DestroyInstance();
-        InputManager::DestroyInstance();
-        ScreenControl::DestroyInstance();
+        ButtonsPool::Reset();
+        WiseControl::Reset();
+        HistoricalEventsManager::Reset();
+        SoundController::Reset();
+        ResourcesManager::Reset();
+        InputManager::Reset();
+        ScreenControl::Reset();
         LuaDataManager::Reset();
         RecordsWorld::Reset();
         GameDefine::LogEnabled = false;

@@ -56,9 +56,9 @@ class UIBindingsLuaTest : public WidgetTestOf<BindingTest>
 protected:
     UIBindingsLuaTest()
     {
-        UIManager::DestroyInstance();
-        FadePanel::DestroyInstance();
-        ScreenControl::DestroyInstance();
+        UIManager::Reset();
+        FadePanel::Reset();
+        ScreenControl::Reset();
         Build(kMenu);
         Run("import('UIManager') import('FadePanel') import('ScreenControl') import('UIButton') import('UIToggle') "
             "import('UINormalToggle') import('UIScrollbar') import('InputManager') import('Object') "
@@ -69,9 +69,9 @@ protected:
     ~UIBindingsLuaTest() override
     {
         Time::SetTimeScale(1);
-        UIManager::DestroyInstance();
-        FadePanel::DestroyInstance();
-        ScreenControl::DestroyInstance();
+        UIManager::Reset();
+        FadePanel::Reset();
+        ScreenControl::Reset();
     }
 };
 

@@ -20,13 +20,13 @@ protected:
     UIManagerTest()
     {
         RegisterGameComponents(ComponentRegistry::Global());
-        UIManager::DestroyInstance();
+        UIManager::Reset();
         Write("Prefabs/UI/ScrollViewPanel.prefab.xml", View("ScrollViewPanel", true));
         Write("Prefabs/UI/Hidden.prefab.xml", View("Hidden", false));
         Write("Top.prefab.xml", View("Top", true));
         root = GameObject::Create("UI Root");
     }
-    ~UIManagerTest() override { UIManager::DestroyInstance(); }
+    ~UIManagerTest() override { UIManager::Reset(); }
 
     static std::string View(const std::string& name, bool active)
     {

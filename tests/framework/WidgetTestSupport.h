@@ -16,11 +16,11 @@ template <class Base = EngineTest> class WidgetTestOf : public InputTestOf<Base>
 protected:
     WidgetTestOf()
     {
-        SoundController::DestroyInstance();
+        SoundController::Reset();
         SoundController::Instance().Initialize();
         canvas = this->UIRootCanvas();
     }
-    ~WidgetTestOf() override { SoundController::DestroyInstance(); }
+    ~WidgetTestOf() override { SoundController::Reset(); }
 
     // A template's tree built below the UI root.
     engine::GameObject* Build(const std::string& xml)

@@ -31,15 +31,15 @@ protected:
 
     AnimDemoTest() : app(Options())
     {
-        GamePublic::DestroyInstance();
-        ResourcesManager::DestroyInstance();
+        GamePublic::Reset();
+        ResourcesManager::Reset();
         GlobalConfig::Data.reset();
         RegisterGameScenes(app.Scenes());
     }
     ~AnimDemoTest() override
     {
-        GamePublic::DestroyInstance();
-        ResourcesManager::DestroyInstance();
+        GamePublic::Reset();
+        ResourcesManager::Reset();
         GlobalConfig::Data.reset();
     }
 

@@ -55,11 +55,11 @@ protected:
 
     static void Reset()
     {
-        GamePublic::DestroyInstance();
-        ResourcesManager::DestroyInstance();
-        UIManager::DestroyInstance();
-        InputManager::DestroyInstance();
-        SoundController::DestroyInstance();
+        GamePublic::Reset();
+        ResourcesManager::Reset();
+        UIManager::Reset();
+        InputManager::Reset();
+        SoundController::Reset();
         GlobalConfig::Data.reset();
     }
 

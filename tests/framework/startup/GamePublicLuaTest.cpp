@@ -105,7 +105,7 @@ TEST_F(GamePublicLuaTest, TheRuntimeSlotHoldsTheCurrentRuntimeUntilTheGameGoes)
     ASSERT_TRUE(LuaFunctionHelper::CallFunction("Replace"));
     EXPECT_NE(&Lua(), replaced);
     EXPECT_EQ(LuaRuntimeSlot::Current(), &Lua());
-    GamePublic::DestroyInstance();
+    GamePublic::Reset();
     EXPECT_EQ(LuaRuntimeSlot::Current(), nullptr);
 }
 
@@ -114,7 +114,7 @@ TEST_F(GamePublicLuaTest, TheInstanceIsSharedUntilDestroyed)
     GamePublic* a = &GamePublic::Instance();
     EXPECT_EQ(&GamePublic::Instance(), a);
     EXPECT_EQ(GamePublic::SharedInstance().get(), a);
-    GamePublic::DestroyInstance();
+    GamePublic::Reset();
     EXPECT_EQ(GamePublic::Instance().LuaManager(), nullptr);
 }
 

@@ -46,14 +46,14 @@ protected:
     ~GameStartUpTest() override { Reset(); }
     static void Reset()
     {
-        GamePublic::DestroyInstance();
-        ButtonsPool::DestroyInstance();
-        WiseControl::DestroyInstance();
-        HistoricalEventsManager::DestroyInstance();
-        SoundController::DestroyInstance();
-        ResourcesManager::DestroyInstance();
-        InputManager::DestroyInstance();
-        ScreenControl::DestroyInstance();
+        GamePublic::Reset();
+        ButtonsPool::Reset();
+        WiseControl::Reset();
+        HistoricalEventsManager::Reset();
+        SoundController::Reset();
+        ResourcesManager::Reset();
+        InputManager::Reset();
+        ScreenControl::Reset();
         LuaDataManager::Reset();
         RecordsWorld::Reset();
         GlobalConfig::Data.reset();
