@@ -7,6 +7,7 @@
 #include "framework/startup/GameMain.h"
 #include "framework/startup/LaunchScene.h"
 #include "framework/startup/Main.h"
+#include "framework/tools/TestLua.h"
 #include "framework/tools/TestPNGTextureData.h"
 
 void RegisterFrameworkComponents(engine::ComponentRegistry& registry)
@@ -27,4 +28,5 @@ void RegisterFrameworkComponents(engine::ComponentRegistry& registry)
                                           });
     registry.Register<UnPackComponent>("UnPackComponent");
     registry.Register<TestPNGTextureData>("TestPNGTextureData");
+    registry.Register<TestLua>("TestLua");
 }
