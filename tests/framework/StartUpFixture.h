@@ -24,12 +24,26 @@
 #include <filesystem>
 #include <string>
 
+// Every shared service a start-up touches, dropped so that the next test starts them afresh.
+inline void ResetGameServices()
+{
+    ButtonsPool::Reset();
+    WiseControl::Reset();
+    HistoricalEventsManager::Reset();
+    SoundController::Reset();
+    ResourcesManager::Reset();
+    InputManager::Reset();
+    ScreenControl::Reset();
+    LuaDataManager::Reset();
+    RecordsWorld::Reset();
+    GameDefine::LogEnabled = false;
+}
+
 // A start-up over a content folder of its own: the fixture's pooled-button templates, its first scene and its
 // recorder of state hooks (tests/fixtures/framework/startup/), the real global config, Lua data tables and table
 // helper scripts (content/gamelua/DataGlobalConfig.lua, DataBattle.lua, DataForce.lua, DataResourcePath.lua,
 // DataLanguage.lua, LuaFunctionHelper.lua), the real config sheets (content/kqmq2/Config/), and whatever scripts
-// the test writes. The main
-// scene's roots and Main are made in code; the first frame runs the start-up.
+// the test writes. The main scene's roots and Main are made in code; the first frame runs the start-up.
 class StartUpTest : public ScriptHostTest
 {
 protected:
@@ -51,19 +65,7 @@ protected:
     }
     ~StartUpTest() override { ResetServices(); }
 
-    static void ResetServices()
-    {
-        ButtonsPool::Reset();
-        WiseControl::Reset();
-        HistoricalEventsManager::Reset();
-        SoundController::Reset();
-        ResourcesManager::Reset();
-        InputManager::Reset();
-        ScreenControl::Reset();
-        LuaDataManager::Reset();
-        RecordsWorld::Reset();
-        GameDefine::LogEnabled = false;
-    }
+    static void ResetServices() { ResetGameServices(); }
 
     // "Scene Root" with its "SceneCamera", "UI Root" with its "Pool", and Main.
     Main* BuildMainScene()

@@ -15,6 +15,7 @@
 #include "framework/ResourcesManager.h"
 #include "framework/ScreenControl.h"
 #include "framework/SoundController.h"
+#include "framework/StartUpFixture.h"
 #include "framework/TimerManager.h"
 #include "framework/UIButton.h"
 #include "framework/UIToggle.h"
@@ -47,17 +48,8 @@ protected:
     static void Reset()
     {
         GamePublic::Reset();
-        ButtonsPool::Reset();
-        WiseControl::Reset();
-        HistoricalEventsManager::Reset();
-        SoundController::Reset();
-        ResourcesManager::Reset();
-        InputManager::Reset();
-        ScreenControl::Reset();
-        LuaDataManager::Reset();
-        RecordsWorld::Reset();
+        ResetGameServices();
         GlobalConfig::Data.reset();
-        GameDefine::LogEnabled = false;
     }
     static AppOptions Options()
     {
