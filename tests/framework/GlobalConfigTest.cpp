@@ -81,7 +81,7 @@ TEST_F(ContentScriptsTest, TheScriptsDefineNoGlobalsBeyondTheirModules)
                 "probe");
     EXPECT_EQ(lua.Globals().Get("AddedText").AsText(),
               "BattleSelectState,DataBattle,DataForce,DataGeneralShortName,DataGlobalConfig,DataLanguage,"
-              "DataResourcePath,EndState,EnterScene,InternalAffairsState,LuaFunctionHelper,SelectKingState,"
+              "DataResourcePath,EndState,EnterScene,InternalAffairsState,LuaFunctionHelper,SelectKingState,SelectKingView,"
               "SelectTimesState,StartMenuState,SurrenderGeneralsState,WorldMapState");
 }
 
