@@ -43,8 +43,8 @@ void SelectTimesCS::Init()
         [this](engine::GameObject* go, int index) { ShowOneItem(go, index); }, engine::LuaFunction());
     UtilityWidgets::SetText(m_title.Get(), "选择时期");
     SetActive(m_scrollBar.Get(), count > kEraCountWithoutScrollBar);
-    for (engine::GameObject* part : {m_bgDownloadMod.Get(), m_buttonDownloadMod.Get(), m_bgDelete.Get(),
-                                     m_buttonDelete.Get()}) {
+    for (engine::GameObject* part :
+         {m_bgDownloadMod.Get(), m_buttonDownloadMod.Get(), m_bgDelete.Get(), m_buttonDelete.Get()}) {
         SetActive(part, false);
     }
     UtilityImages::SetImage(m_BG.Get(), "MENU/TITLEBG2");

@@ -65,10 +65,7 @@ protected:
     }
 
     // Runs the frames the driver has queued, and two more for what they set off.
-    void Play()
-    {
-        app.RunFrames(Input::Driver().QueuedFrames() + 2);
-    }
+    void Play() { app.RunFrames(Input::Driver().QueuedFrames() + 2); }
     void Tap(const std::string& path)
     {
         ASSERT_GT(Input::Driver().TapObject(path), 0) << path;

@@ -23,7 +23,7 @@ struct KingRow
 // 甲 is the player's king. 乙 may not be chosen at the start, 丙 has an enemy, 丁 has no general left, 戊 is
 // gone, 己 may be chosen at the start and has no enemy.
 const KingRow kKings[] = {
-    {"甲", 1, true, false, 2}, {"乙", 0, true, false, 1}, {"丙", 1, true, true, 3},
+    {"甲", 1, true, false, 2}, {"乙", 0, true, false, 1},  {"丙", 1, true, true, 3},
     {"丁", 1, true, false, 0}, {"戊", 1, false, false, 1}, {"己", 1, true, false, 1},
 };
 
