@@ -8,6 +8,7 @@
 #include "engine/resources/ComponentRegistry.h"
 #include "events/HistoricalEventsManager.h"
 #include "framework/ButtonsPool.h"
+#include "framework/FadePanel.h"
 #include "framework/GameDefine.h"
 #include "framework/GlobalConfig.h"
 #include "framework/InputManager.h"
@@ -16,6 +17,7 @@
 #include "framework/ScreenControl.h"
 #include "framework/ScriptHostFixture.h"
 #include "framework/SoundController.h"
+#include "framework/UIManager.h"
 #include "framework/startup/GameComponents.h"
 #include "framework/startup/GameScenes.h"
 #include "framework/startup/GameStatesManager.h"
@@ -113,8 +115,16 @@ protected:
     static void Reset()
     {
         GamePublic::Reset();
+        UIManager::Reset();
+        FadePanel::Reset();
         ResetGameServices();
         GlobalConfig::Data.reset();
+    }
+    // Through the launch scene into the start menu.
+    void StartToTheMenu()
+    {
+        app.Scenes().LoadSceneNow(start);
+        app.Advance(2);
     }
     static engine::AppOptions Options()
     {

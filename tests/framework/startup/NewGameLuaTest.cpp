@@ -14,11 +14,7 @@ namespace {
 class NewGameLuaTest : public RealContentTest
 {
 protected:
-    NewGameLuaTest()
-    {
-        app.Scenes().LoadSceneNow(start);
-        app.Advance(2);
-    }
+    NewGameLuaTest() { StartToTheMenu(); }
     Value Eval(const std::string& expression)
     {
         LuaState& lua = *GamePublic::Instance().LuaManager();

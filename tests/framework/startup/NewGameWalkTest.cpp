@@ -42,13 +42,10 @@ class NewGameWalkTest : public RealContentTest
 protected:
     NewGameWalkTest()
     {
-        UIManager::Reset();
-        FadePanel::Reset();
         Settings::DeleteAll();
         Settings::Save();
         RenderSystem::Get().UseOffscreen(1280, 720);
-        app.Scenes().LoadSceneNow(start);
-        app.Advance(2);
+        StartToTheMenu();
     }
     ~NewGameWalkTest() override
     {
@@ -60,8 +57,6 @@ protected:
                 }
             }
         }
-        UIManager::Reset();
-        FadePanel::Reset();
     }
 
     // Runs the frames the driver has queued, and two more for what they set off.

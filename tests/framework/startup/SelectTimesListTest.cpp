@@ -25,18 +25,7 @@ constexpr const char* kContent = "UI Root/SelectTimesCS/Frame/ScrollView/Content
 class SelectTimesListTest : public RealContentTest
 {
 protected:
-    SelectTimesListTest()
-    {
-        UIManager::Reset();
-        FadePanel::Reset();
-        app.Scenes().LoadSceneNow(start);
-        app.Advance(2);
-    }
-    ~SelectTimesListTest() override
-    {
-        UIManager::Reset();
-        FadePanel::Reset();
-    }
+    SelectTimesListTest() { StartToTheMenu(); }
 
     void OpenWithEras(int count)
     {
