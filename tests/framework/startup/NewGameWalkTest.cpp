@@ -13,6 +13,7 @@
 #include "engine/ui/Toggle.h"
 #include "framework/FadePanel.h"
 #include "framework/GlobalConfig.h"
+#include "framework/LuaFunctionHelper.h"
 #include "framework/StartUpFixture.h"
 #include "framework/UIManager.h"
 #include "framework/startup/GameComponents.h"
@@ -179,7 +180,11 @@ TEST_F(NewGameWalkTest, TheOptionsAreStoredAtOnceAndLoadingWaitsForTheSaves)
     const std::string options = std::string(kStartMenu) + "/Options/Body/Items/";
     Tap(std::string(kStartMenu) + "/Menu/ButtonLoad");
     EXPECT_EQ(CurrentState(), "StartMenuState");
-    EXPECT_FALSE(log.Contains("StartMenuState.OnLoad"));
+    // The disabled button does not reach the load; the load itself only says there is nothing yet.
+    const char* noSaves = "StartMenuState.OnLoad: there are no saves to load yet";
+    EXPECT_FALSE(log.Contains(noSaves));
+    LuaFunctionHelper::CallFunction("StartMenuState.OnLoad");
+    EXPECT_TRUE(log.Contains(noSaves));
 
     Tap(std::string(kStartMenu) + "/Menu/ButtonOptions");
     ASSERT_TRUE(IsActive(std::string(kStartMenu) + "/Options"));
