@@ -175,7 +175,7 @@ TEST_F(NewGameWalkTest, TheEraListsReturnFadesBackToTheStartMenu)
     EXPECT_TRUE(IsActive(std::string(kStartMenu) + "/Menu/ButtonNewGame"));
 }
 
-TEST_F(NewGameWalkTest, TheOptionsAreStoredAtOnceAndLoadingWaitsForTheSaves)
+TEST_F(NewGameWalkTest, TheOptionsAreStoredAtOnceLoadingWaitsForTheSavesAndQuitEndsTheGame)
 {
     const std::string options = std::string(kStartMenu) + "/Options/Body/Items/";
     Tap(std::string(kStartMenu) + "/Menu/ButtonLoad");
@@ -215,6 +215,10 @@ TEST_F(NewGameWalkTest, TheOptionsAreStoredAtOnceAndLoadingWaitsForTheSaves)
 
     Tap(options + "ButtonClose");
     EXPECT_FALSE(IsActive(std::string(kStartMenu) + "/Options"));
+
+    EXPECT_FALSE(app.IsQuitRequested());
+    Tap(std::string(kStartMenu) + "/Menu/ButtonQuit");
+    EXPECT_TRUE(app.IsQuitRequested());
 }
 
 TEST_F(NewGameWalkTest, TheKeysWorkTheMenuAndItsOptions)
