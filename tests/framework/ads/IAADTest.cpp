@@ -6,6 +6,10 @@
 #include "data/GeneralInfo.h"
 #include "data/KingInfo.h"
 #include "engine/core/Settings.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputDriver.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/resources/Instantiate.h"
 #include "engine/resources/Template.h"
 #include "engine/ui/Button.h"
@@ -49,10 +53,11 @@ protected:
         ASSERT_TRUE(Game().LoadTimesInfo(1));
         SetKingsGeneralsActive(false);
     }
-    IAAD* MakeOffer()
+    // The offer below `parent`, by default the UI root.
+    IAAD* MakeOffer(Transform* parent = nullptr)
     {
         auto prefab = ResourcesManager::Instance().Load<Template>("Prefabs/UI/ADOffer");
-        GameObject* go = Instantiate(prefab, GameObject::Find("UI Root")->GetTransform());
+        GameObject* go = Instantiate(prefab, parent != nullptr ? parent : GameObject::Find("UI Root")->GetTransform());
         IAAD* offer = go->GetComponent<IAAD>();
         UtilityWidgets::SetButtonEnable(offer->autonomyDo.Get(), false);
         app.RunFrame();
@@ -165,6 +170,41 @@ TEST_F(IAADTest, WithoutALoadedAdTheOfferStaysHiddenAndATapDoesNothing)
     app.Advance(2);
     EXPECT_EQ(log.Count("ShowRewardVideoCB:False") + log.Count("ShowRewardVideoCB:True"), 0u);
     EXPECT_EQ(Game().CanShowAD(), 1);
+}
+
+TEST_F(IAADTest, TappingTheAdButtonPlaysTheVideoAndTheRewardComesOnce)
+{
+    StartGame();
+    // The view's canvas, of the design size.
+    GameObject* view = GameObject::Create("View");
+    view->AddComponent<RectTransform>();
+    auto* canvas = view->AddComponent<Canvas>();
+    canvas->SetDesignSize({1280, 720});
+    canvas->UpdateLayout();
+    IAAD* offer = MakeOffer(view->GetTransform());
+    InputDriver& driver = Input::Driver();
+
+    ASSERT_EQ(driver.TapObject("View/ADOffer/WatchAd/BtnAD"), 2);
+    app.RunFrames(3);
+    ASSERT_NE(AdsProbe::Overlay(), nullptr);
+    app.Advance(5.1);
+    ASSERT_EQ(driver.TapObject("RewardedVideo/Panel/ButtonClose"), 2);
+    app.RunFrames(3);
+    app.Advance(1.5);
+    EXPECT_EQ(AdsProbe::Overlay(), nullptr);
+    EXPECT_EQ(log.Count("ShowRewardVideoCB:True"), 1u);
+    EXPECT_EQ(Game().CanShowAD(), 0);
+    EXPECT_EQ(ActiveCount(), static_cast<int>(KingsGenerals().size()));
+    EXPECT_FALSE(Offered(offer));
+
+    // The hidden button takes no tap, and the reward is not given again.
+    SetKingsGeneralsActive(false);
+    driver.TapObject("View/ADOffer/WatchAd/BtnAD");
+    app.RunFrames(3);
+    app.Advance(6);
+    EXPECT_EQ(AdsProbe::Overlay(), nullptr);
+    EXPECT_EQ(log.Count("ShowRewardVideoCB:True"), 1u);
+    EXPECT_EQ(ActiveCount(), 0);
 }
 
 } // namespace
