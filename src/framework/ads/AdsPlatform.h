@@ -6,7 +6,8 @@
 #include <string>
 
 // What the game asks of an ads platform: user consent, initialisation and rewarded ads. Callbacks may come at
-// once or later, and a platform may call them from outside the frame; the game only records what they say.
+// once or frames later, always on the main thread: a platform whose own service answers from other threads
+// hands its answers over to the frame first.
 
 // A failure the platform reports, with its own text.
 struct AdError
