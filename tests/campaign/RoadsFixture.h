@@ -19,7 +19,8 @@
 // A small road graph in hand. Cities about 100 apart: A (0,0), B (100,0), C (0,100), D (100,100), E (200,0),
 // F (300,0, hidden), J (400,0), G (200,100), H (100,200), K (500,500, no road). The roads of the fixture sheet:
 // A-B, A-C, C-D closed, B-D, E-B stored from E, D-G closed then D-G open, D-H closed (H's only road), B-F, F-J.
-class RoadsTest : public EngineTest
+// Base is EngineTest or a test derived from it.
+template <class Base = EngineTest> class RoadsTestOf : public Base
 {
 protected:
     using Route = MyPathfinding::Route;
@@ -32,13 +33,13 @@ protected:
         bool hidden = false;
     };
 
-    RoadsTest()
+    RoadsTestOf()
     {
         RecordsWorld::Reset();
         LuaDataManager::Reset();
         MyPathfinding::Reset();
     }
-    ~RoadsTest() override
+    ~RoadsTestOf() override
     {
         MyPathfinding::Reset();
         LuaDataManager::Reset();
@@ -91,8 +92,10 @@ protected:
         }
         return route;
     }
-    std::vector<std::string> Errors() const { return log.Texts(engine::LogType::Error); }
+    std::vector<std::string> Errors() const { return this->log.Texts(engine::LogType::Error); }
 };
+
+using RoadsTest = RoadsTestOf<>;
 
 // Points print as their coordinates, so a failed route comparison shows where two routes part.
 namespace engine {
