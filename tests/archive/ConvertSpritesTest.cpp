@@ -169,6 +169,16 @@ TEST_F(ConvertSpritesTest, OneJobAndSeveralGiveTheSameEntriesInTheSameOrder)
     }
 }
 
+TEST_F(ConvertSpritesTest, ASpriteNamedLikeASheetOfItsFolderReplacesItWithAWarning)
+{
+    WriteBytes(dir / "src/Message.png", FlatPng(3, 3));
+    ASSERT_EQ(Run({"convert", Src(), (dir / "out").string()}), 0) << err.str();
+    EXPECT_THAT(err.str(), HasSubstr("the entry /MESSAGE of " + (dir / "src/Message.png").string() +
+                                     " replaces the one of " + (dir / "src/MESSAGE.INI").string()));
+    ASSERT_EQ(Run({"list", (dir / "out/%root.modpack").string()}), 0) << err.str();
+    EXPECT_THAT(out.str(), testing::ContainsRegex("/MESSAGE\t[0-9]+\t[0-9]+\tsprite\n"));
+}
+
 TEST_F(ConvertSpritesTest, ABadSpriteIsReportedAndTheOthersConvert)
 {
     WriteFile(dir / "src/sprites/Broken.shp", "short");
