@@ -46,17 +46,17 @@ inline const std::vector<LegacyFile>& LegacyTables()
         for (int f = 0; f < FilesOfEachKind; ++f) {
             std::string things = "; objects\n";
             for (int i = 0; things.size() < FileSize; ++i) {
-                things += "[OBJECT]\nSequence=" + std::to_string(sequences[i % 11] + i / 11 % 40) + "\nNAME=" +
-                          names[random.Range(0, 8)] + "\nWin=" + std::to_string(random.Range(0, 100)) +
+                things += "[OBJECT]\nSequence=" + std::to_string(sequences[i % 11] + i / 11 % 40) +
+                          "\nNAME=" + names[random.Range(0, 8)] + "\nWin=" + std::to_string(random.Range(0, 100)) +
                           "\nSpace = " + std::to_string(random.Range(1, 9)) + " ; note\n\n";
             }
             out.push_back({"THINGS", ToBig5(things)});
             std::string times = "[SYSTEM]\nTIME=184\nYEAR=1\n";
             for (int i = 0; times.size() < FileSize; ++i) {
-                times += "[KING" + std::to_string(i) + "]\nNAME=" + names[i % 8] + std::to_string(i) +
-                         "\n[CITY" + std::to_string(i) + "]\nNAME=城" + std::to_string(i) + "\nKING=" +
-                         names[random.Range(0, 8)] + "\n[GENERAL]\nNAME=將" + std::to_string(i) + "\nSTR=" +
-                         std::to_string(random.Range(30, 100)) + "\n";
+                times += "[KING" + std::to_string(i) + "]\nNAME=" + names[i % 8] + std::to_string(i) + "\n[CITY" +
+                         std::to_string(i) + "]\nNAME=城" + std::to_string(i) + "\nKING=" + names[random.Range(0, 8)] +
+                         "\n[GENERAL]\nNAME=將" + std::to_string(i) + "\nSTR=" + std::to_string(random.Range(30, 100)) +
+                         "\n";
             }
             out.push_back({"Times" + std::to_string(f), ToBig5(times)});
         }

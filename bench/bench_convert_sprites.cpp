@@ -1,7 +1,9 @@
 // Runs the whole converter on a generated legacy folder (2,000 SHP sprites of 32 to 256 pixels a side, made from a
-// seed, and the twenty 1 MB INI tables of the table benchmark) with one job and with all cores, beside bare SHP decoding and PNG encoding of
-// the same pictures in the same run, and the same conversion with its progress bar drawn to a pipe. Prints files/s,
-// MB/s and the ratios.
+// seed, and the twenty 1 MB INI tables of the table benchmark) with one job and with all cores, beside bare SHP
+// decoding and PNG encoding of the same pictures in the same run, and the same conversion with its progress bar drawn
+// to a pipe. Prints files/s, MB/s and the ratios.
+#include "LegacyTables.h"
+#include "TimedLoop.h"
 #include "archive/ConvertTool.h"
 #include "archive/Kq02ToModHandler.h"
 #include "archive/PngCodec.h"
@@ -9,8 +11,6 @@
 #include "engine/core/Random.h"
 #include "framework/ShpReader.h"
 #include "framework/ShpWriter.h"
-#include "LegacyTables.h"
-#include "TimedLoop.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -87,7 +87,8 @@ const Folder& Legacy()
         engine::RandomGenerator random(2024);
         for (int i = 0; i < SpriteCount; ++i) {
             std::vector<uint8_t> bytes = *ShpWriter::Encode(RandomSprite(random));
-            Write(f.root / "src" / "sprites" / ("units" + std::to_string(i % 20)) / ("s" + std::to_string(i) + ".shp"), bytes);
+            Write(f.root / "src" / "sprites" / ("units" + std::to_string(i % 20)) / ("s" + std::to_string(i) + ".shp"),
+                  bytes);
             f.sprites.push_back(std::move(bytes));
         }
         for (const auto& item : fs::recursive_directory_iterator(f.root / "src")) {
@@ -192,8 +193,8 @@ struct Report
         std::error_code ec;
         fs::remove_all(f.root, ec);
         const double mb = static_cast<double>(f.bytes) / 1e6;
-        std::printf("\n%lld files (%d SHP sprites), %.1f MB; %u cores\n", static_cast<long long>(f.files),
-                    SpriteCount, mb, std::thread::hardware_concurrency());
+        std::printf("\n%lld files (%d SHP sprites), %.1f MB; %u cores\n", static_cast<long long>(f.files), SpriteCount,
+                    mb, std::thread::hardware_concurrency());
         for (const char* name : {"one job", "all cores", "bar to a pipe"}) {
             const double s = g_seconds[name];
             std::printf("convert, %-13s %8.1f files/s %8.2f MB/s\n", name, s > 0 ? static_cast<double>(f.files) / s : 0,

@@ -163,8 +163,8 @@ bool WritePack(PackInfo& pack, const fs::path& target, const fs::path* oldFile, 
     return true;
 }
 
-int Convert(const std::string& srcText, const std::string& outText, unsigned jobs, std::ostream& out,
-            std::ostream& err, bool bar)
+int Convert(const std::string& srcText, const std::string& outText, unsigned jobs, std::ostream& out, std::ostream& err,
+            bool bar)
 {
     const fs::path src(srcText);
     const fs::path outDir = fs::path(outText).lexically_normal();

@@ -124,9 +124,11 @@ std::string Kq02ToModHandler::GetPackName(const std::string& path, const std::st
         throw ArchiveError("no output root is set for " + path);
     }
     size_t cut = path.find_last_of("/\\");
-    std::vector<std::string> folder = Components(cut == std::string::npos ? std::string_view() : std::string_view(path).substr(0, cut));
+    std::vector<std::string> folder =
+        Components(cut == std::string::npos ? std::string_view() : std::string_view(path).substr(0, cut));
     std::vector<std::string> root = Components(outDir);
-    if (cut == std::string::npos || folder.size() < root.size() || !std::equal(root.begin(), root.end(), folder.begin())) {
+    if (cut == std::string::npos || folder.size() < root.size() ||
+        !std::equal(root.begin(), root.end(), folder.begin())) {
         throw ArchiveError(path + " does not lie under the output root " + outDir);
     }
     std::string name;
@@ -284,7 +286,8 @@ std::vector<uint8_t> Kq02ToModHandler::DecryptChecked(std::span<const uint8_t> f
 
 std::string Kq02ToModHandler::UpperCase(std::string_view text)
 {
-    icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+    icu::UnicodeString unicode =
+        icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
     unicode.toUpper(icu::Locale::getRoot());
     std::string out;
     unicode.toUTF8String(out);

@@ -14,8 +14,7 @@ namespace kq2toxml {
 // Runs work(0) to work(count - 1) on worker threads, a bounded number ahead of the caller, who takes the
 // results one by one in index order: the work is spread, while what is done with the results keeps one order
 // on one thread. With no threads the work runs in Take itself. The work must not throw.
-template <class Result>
-class OrderedJobs
+template <class Result> class OrderedJobs
 {
 public:
     OrderedJobs(size_t count, unsigned threads, std::function<Result(size_t)> work)
@@ -61,9 +60,8 @@ private:
             size_t index = 0;
             {
                 std::unique_lock lock(m_mutex);
-                m_changed.wait(lock, [&] {
-                    return m_stop || m_next >= m_results.size() || m_next < m_taken + m_window;
-                });
+                m_changed.wait(lock,
+                               [&] { return m_stop || m_next >= m_results.size() || m_next < m_taken + m_window; });
                 if (m_stop || m_next >= m_results.size()) {
                     return;
                 }

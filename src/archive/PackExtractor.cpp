@@ -33,8 +33,8 @@ std::vector<OutputFile> FilesOf(const ModFileHeadInfo& entry, const std::string&
 {
     const std::vector<uint8_t>& bytes = *entry.Buffer;
     if (ShpHandler::IsTrimmedPng(bytes)) {
-        std::string side = PackExtractor::SideFileText(Int32At(bytes, 0), Int32At(bytes, 4), Int32At(bytes, 8),
-                                                       Int32At(bytes, 12));
+        std::string side =
+            PackExtractor::SideFileText(Int32At(bytes, 0), Int32At(bytes, 4), Int32At(bytes, 8), Int32At(bytes, 12));
         return {{entry.Path + ".png", ShpHandler::RestorePng(bytes)},
                 {entry.Path + ".png.info.txt", std::vector<uint8_t>(side.begin(), side.end())}};
     }
@@ -49,8 +49,7 @@ std::string PackExtractor::SideFileText(int32_t x, int32_t y, int32_t width, int
            std::to_string(int64_t{height} - y) + "," + std::to_string(width) + "," + std::to_string(height) + "\n";
 }
 
-int PackExtractor::Extract(const std::string& packFile, const std::string& folder, std::ostream& out,
-                           std::ostream& err)
+int PackExtractor::Extract(const std::string& packFile, const std::string& folder, std::ostream& out, std::ostream& err)
 {
     std::ifstream in(packFile, std::ios::binary);
     if (!in) {

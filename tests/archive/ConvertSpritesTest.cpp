@@ -133,7 +133,8 @@ TEST_F(ConvertSpritesTest, TablesAndSpritesBecomePacksThatListAndExtract)
         }
     }
     EXPECT_EQ(pictures, 4);
-    // The band of the 12 x 9 sprite with anchor (3, 4) covers columns 0 to 9; the side file holds the anchor from the top-left corner.
+    // The band of the 12 x 9 sprite with anchor (3, 4) covers columns 0 to 9; the side file holds the anchor from the
+    // top-left corner.
     EXPECT_EQ(seen["SPRITES/HORSE.png.info.txt"], "anchor x from the left, anchor y from the top, width, height\n"
                                                   "3,4,10,9\n");
     EXPECT_EQ(seen["SPRITES/FLAG.png.info.txt"].substr(seen["SPRITES/FLAG.png.info.txt"].find('\n')), "\n1,4,6,5\n");

@@ -1,6 +1,6 @@
-#include "archive/ArchiveTestFiles.h"
 #include "archive/PngCodec.h"
 #include "TianxiaSourcePaths.h"
+#include "archive/ArchiveTestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -43,8 +43,8 @@ TEST(PngCodecTest, EveryColourTypeAndDepthDecodesToRgba8BottomRowFirst)
 
 TEST(PngCodecTest, AnEncodedPictureDecodesToItsPixels)
 {
-    const kq2toxml::PngPicture picture{3, 2, {{1, 2, 3, 4}, {5, 6, 7, 0}, {9, 10, 11, 255},
-                                              {13, 14, 15, 16}, {17, 18, 19, 20}, {21, 22, 23, 24}}};
+    const kq2toxml::PngPicture picture{
+        3, 2, {{1, 2, 3, 4}, {5, 6, 7, 0}, {9, 10, 11, 255}, {13, 14, 15, 16}, {17, 18, 19, 20}, {21, 22, 23, 24}}};
     std::string reason;
     auto withAlpha = PngCodec::Decode(PngCodec::Encode(picture, true), reason);
     ASSERT_TRUE(withAlpha) << reason;

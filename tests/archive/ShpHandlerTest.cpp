@@ -1,7 +1,7 @@
+#include "archive/ShpHandler.h"
 #include "archive/ArchiveError.h"
 #include "archive/ArchiveTestFiles.h"
 #include "archive/Kq02ToModHandler.h"
-#include "archive/ShpHandler.h"
 #include "engine/resources/Texture.h"
 #include "framework/ShpWriter.h"
 #include "support/EngineFixture.h"
@@ -24,13 +24,15 @@ constexpr uint16_t End = 0xFFFF;
 
 // The worked sprite: 3 x 2, anchor (1, 1); the top row red and green at columns 0 and 1, the bottom row blue at
 // column 1.
+// clang-format off
 const std::vector<uint8_t> kWorkedShp = {
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,       // not read
-    3, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0,                   // W, H, anchor x, anchor y
-    44, 0, 0, 0, 54, 0, 0, 0,                                         // row offsets
-    0x00, 0x00, 0x02, 0x00, 0x00, 0xF8, 0xE0, 0x07, 0xFF, 0xFF,       // column 0, two pixels
-    0x01, 0x00, 0x01, 0x00, 0x1F, 0x00, 0xFF, 0xFF,                   // column 1, one pixel
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, // not read
+    3, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0,             // W, H, anchor x, anchor y
+    44, 0, 0, 0, 54, 0, 0, 0,                                   // row offsets
+    0x00, 0x00, 0x02, 0x00, 0x00, 0xF8, 0xE0, 0x07, 0xFF, 0xFF, // column 0, two pixels
+    0x01, 0x00, 0x01, 0x00, 0x1F, 0x00, 0xFF, 0xFF,             // column 1, one pixel
 };
+// clang-format on
 
 class ShpHandlerTest : public EngineTest
 {
@@ -102,13 +104,18 @@ TEST_F(ShpHandlerTest, TheWorkedSpriteGivesItsHeadAndPixels)
               (std::vector<uint8_t>{0, 0, 0, 2}));
 }
 
+struct Geometry
+{
+    int32_t x, y, width, height;
+};
+
 struct GeometryCase
 {
     const char* behaviour;
+    Geometry expected;
     std::vector<uint8_t> file;
-    std::string name;
-    std::optional<std::string> sideFile;
-    int32_t x, y, width, height;
+    std::string name = "sprite.shp";
+    std::optional<std::string> sideFile = std::nullopt;
 };
 
 std::vector<GeometryCase> GeometryCases()
@@ -118,31 +125,34 @@ std::vector<GeometryCase> GeometryCases()
     for (int row = 2; row <= 4; ++row) {
         tenByEight[static_cast<size_t>(row)] = {3, 4, px, px, px, px, End};
     }
+    const std::vector<uint8_t> png = OpaquePng(5, 4);
     return {
-        {"an anchor of (0, 0) is the centre", OpaqueShp(5, 7, 0, 0), "a.shp", {}, 2, 4, 5, 7},
-        {"an anchor of (0, 5) is kept", OpaqueShp(5, 7, 0, 5), "a.SHP", {}, 0, 2, 5, 7},
-        {"the visible box is cut out and the anchor moves with it", Shp(10, 8, 5, 4, tenByEight), "b.Shp", {}, 2, 1,
-         4, 3},
+        {"an anchor of (0, 0) is the centre", {2, 4, 5, 7}, OpaqueShp(5, 7, 0, 0)},
+        {"an anchor of (0, 5) is kept", {0, 2, 5, 7}, OpaqueShp(5, 7, 0, 5), "a.SHP"},
+        {"the visible box is cut out and the anchor moves with it",
+         {2, 1, 4, 3},
+         Shp(10, 8, 5, 4, tenByEight),
+         "b.Shp"},
         {"a sprite touching all four borders is not cut",
-         Shp(5, 4, 1, 1, {{0, 1, px, End}, {End}, {End}, {4, 1, px, End}}), "c.shp", {}, 1, 3, 5, 4},
-        {"a first word FF FF is an empty row", Shp(3, 2, 2, 1, {{End}, {1, 1, px, End}}), "d.shp", {}, 1, 1, 1, 1},
+         {1, 3, 5, 4},
+         Shp(5, 4, 1, 1, {{0, 1, px, End}, {End}, {End}, {4, 1, px, End}})},
+        {"a first word FF FF is an empty row", {1, 1, 1, 1}, Shp(3, 2, 2, 1, {{End}, {1, 1, px, End}})},
         {"a run head with FF in its low byte ends the row",
-         Shp(300, 1, 1, 1, {{0, 1, px, 0x00FF, 1, px, End}}), "e.shp", {}, 1, 0, 1, 1},
-        {"a run head with FF in its high byte ends the row", Shp(3, 1, 1, 1, {{0, 1, px, 0xFF01, 1, px, End}}),
-         "f.shp", {}, 1, 0, 1, 1},
-        {"a run of count 0 draws nothing and is followed by a head", Shp(3, 1, 1, 1, {{2, 0, 0, 1, px, End}}),
-         "g.shp", {}, 1, 0, 1, 1},
-        {"a picture without a side file is anchored at its centre", OpaquePng(5, 4), "p.png", {}, 2, 2, 5, 4},
-        {"a side file gives the anchor from its second line", OpaquePng(5, 4), "p.png", "any\n 3 ,+1,40,40\n", 3,
-         3, 5, 4},
-        {"a side-file field that is no integer counts as 0", OpaquePng(5, 4), "p.png", "head\n12,x,40,40\n", 12, 4,
-         5, 4},
-        {"a side file anchor of (0, 0) is the centre", OpaquePng(5, 4), "p.png", "head\n0,0,40,40\n", 2, 2, 5, 4},
-        {"a side file line of three fields keeps the default", OpaquePng(5, 4), "p.png", "head\n1,1,40\n", 2, 2, 5,
-         4},
-        {"a side file of one line keeps the default", OpaquePng(5, 4), "p.png", "1,1,40,40", 2, 2, 5, 4},
-        {"a side file whose second line ends in CR LF", OpaquePng(5, 4), "p.png", "h\r\n-1,1,0,0\r\nmore\n", -1, 3,
-         5, 4},
+         {1, 0, 1, 1},
+         Shp(300, 1, 1, 1, {{0, 1, px, 0x00FF, 1, px, End}})},
+        {"a run head with FF in its high byte ends the row",
+         {1, 0, 1, 1},
+         Shp(3, 1, 1, 1, {{0, 1, px, 0xFF01, 1, px, End}})},
+        {"a run of count 0 draws nothing and is followed by a head",
+         {1, 0, 1, 1},
+         Shp(3, 1, 1, 1, {{2, 0, 0, 1, px, End}})},
+        {"a picture without a side file is anchored at its centre", {2, 2, 5, 4}, png, "p.png"},
+        {"a side file gives the anchor from its second line", {3, 3, 5, 4}, png, "p.png", "any\n 3 ,+1,40,40\n"},
+        {"a side-file field that is no integer counts as 0", {12, 4, 5, 4}, png, "p.png", "head\n12,x,40,40\n"},
+        {"a side file anchor of (0, 0) is the centre", {2, 2, 5, 4}, png, "p.png", "head\n0,0,40,40\n"},
+        {"a side file line of three fields keeps the default", {2, 2, 5, 4}, png, "p.png", "head\n1,1,40\n"},
+        {"a side file of one line keeps the default", {2, 2, 5, 4}, png, "p.png", "1,1,40,40"},
+        {"a side file whose second line ends in CR LF", {-1, 3, 5, 4}, png, "p.png", "h\r\n-1,1,0,0\r\nmore\n"},
     };
 }
 
@@ -152,15 +162,15 @@ TEST_F(ShpHandlerTest, AnchorAndCutFollowTheVisiblePixels)
         SCOPED_TRACE(c.behaviour);
         Reader reader(c.file, c.name, c.sideFile);
         ASSERT_TRUE(reader.Buffer);
-        EXPECT_EQ(reader.X, c.x);
-        EXPECT_EQ(reader.Y, c.y);
-        EXPECT_EQ(reader.Width, c.width);
-        EXPECT_EQ(reader.Height, c.height);
+        EXPECT_EQ(reader.X, c.expected.x);
+        EXPECT_EQ(reader.Y, c.expected.y);
+        EXPECT_EQ(reader.Width, c.expected.width);
+        EXPECT_EQ(reader.Height, c.expected.height);
         EXPECT_TRUE(reader.Warning.empty());
         auto png = Picture(reader);
         ASSERT_TRUE(png);
-        EXPECT_EQ(png->GetWidth(), c.width);
-        EXPECT_EQ(png->GetHeight(), c.height);
+        EXPECT_EQ(png->GetWidth(), c.expected.width);
+        EXPECT_EQ(png->GetHeight(), c.expected.height);
     }
 }
 
@@ -180,18 +190,41 @@ TEST_F(ShpHandlerTest, ThePixelFormatFollowsTheAlphaFlagAndTheCompressionFlag)
     const ShpColor half{0x17, 0x2B, 0x3F, 0x80};
     const ShpColor solid{0x17, 0x2B, 0x3F, 0xFF};
     const std::vector<ColourCase> cases = {
-        {"an FF FF pixel inside a run is an ordinary pixel", true, Shp(1, 1, 0, 0, {{0, 1, 0xFFFF, End}}), "a.shp",
-         2, {{248, 252, 248, 255}}},
-        {"an opaque sprite keeps 5, 6 and 5 bits", true, Shp(2, 1, 0, 0, {{0, 2, 0x1234, 0x8C51, End}}), "b.shp", 2,
+        {"an FF FF pixel inside a run is an ordinary pixel",
+         true,
+         Shp(1, 1, 0, 0, {{0, 1, 0xFFFF, End}}),
+         "a.shp",
+         2,
+         {{248, 252, 248, 255}}},
+        {"an opaque sprite keeps 5, 6 and 5 bits",
+         true,
+         Shp(2, 1, 0, 0, {{0, 2, 0x1234, 0x8C51, End}}),
+         "b.shp",
+         2,
          {{0x10, 0x44, 0xA0, 255}, {0x88, 0x88, 0x88, 255}}},
-        {"an uncovered pixel in the box keeps 4 bits a channel", true,
-         Shp(2, 2, 0, 0, {{0, 2, 0x1234, 0x8C51, End}, {1, 1, 0xFFFF, End}}), "c.shp", 6,
+        {"an uncovered pixel in the box keeps 4 bits a channel",
+         true,
+         Shp(2, 2, 0, 0, {{0, 2, 0x1234, 0x8C51, End}, {1, 1, 0xFFFF, End}}),
+         "c.shp",
+         6,
          {Clear, {0xF0, 0xF0, 0xF0, 255}, {0x10, 0x40, 0xA0, 255}, {0x80, 0x80, 0x80, 255}}},
-        {"a half-clear picture pixel keeps 4 bits of alpha", true, EnginePng(2, 1, {half, solid}), "d.png", 6,
+        {"a half-clear picture pixel keeps 4 bits of alpha",
+         true,
+         EnginePng(2, 1, {half, solid}),
+         "d.png",
+         6,
          {{0x10, 0x20, 0x30, 0x88}, {0x10, 0x20, 0x30, 255}}},
-        {"without compression an opaque picture is RGB8", false, EnginePng(2, 1, {solid, solid}), "e.png", 2,
+        {"without compression an opaque picture is RGB8",
+         false,
+         EnginePng(2, 1, {solid, solid}),
+         "e.png",
+         2,
          {solid, solid}},
-        {"without compression a see-through picture is RGBA8", false, EnginePng(2, 1, {half, solid}), "f.png", 6,
+        {"without compression a see-through picture is RGBA8",
+         false,
+         EnginePng(2, 1, {half, solid}),
+         "f.png",
+         6,
          {half, solid}},
     };
     for (const ColourCase& c : cases) {
@@ -227,7 +260,7 @@ TEST_F(ShpHandlerTest, BadInputIsRefusedWithTheFileAndTheReason)
     std::vector<uint8_t> wide = OpaquePng(2, 2);
     wide.resize(33);
     std::vector<uint8_t> many = wide;
-    const std::vector<uint8_t> wideSize = {0, 0, 0x40, 0x01, 0, 0, 0, 1};  // 16385 x 1
+    const std::vector<uint8_t> wideSize = {0, 0, 0x40, 0x01, 0, 0, 0, 1};       // 16385 x 1
     const std::vector<uint8_t> manySize = {0, 0, 0x20, 0x01, 0, 0, 0x20, 0x01}; // 8193 x 8193
     std::copy(wideSize.begin(), wideSize.end(), wide.begin() + 16);
     std::copy(manySize.begin(), manySize.end(), many.begin() + 16);
