@@ -180,7 +180,8 @@ int Convert(const std::string& srcText, const std::string& outText, unsigned job
     std::set<std::string> blocked;
     int status = LoadOldPacks(outDir, oldFiles, blocked, err);
 
-    // Warnings (bytes that form no Big5 character) name their file; they are shown with the tool's own lines.
+    // Warnings (bytes that form no Big5 character, a sprite with nothing visible, two files for one entry) name
+    // their files; they are shown with the tool's own lines.
     int listener = engine::Log::AddListener([&err](const std::string& text, const std::string&, engine::LogType type) {
         if (type == engine::LogType::Warning) {
             err << Tool << text << "\n";
