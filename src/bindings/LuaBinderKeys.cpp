@@ -1,4 +1,5 @@
 #include "bindings/BaseCollectionWraps.h"
+#include "bindings/CampaignRoutesWraps.h"
 #include "bindings/DebuggingWrap.h"
 #include "bindings/DelegateFactoryWrap.h"
 #include "bindings/EngineAssetWraps.h"
@@ -79,12 +80,12 @@ const LuaBinder::Row kGameKeys[] = {
     {"LuaDataLoaderWrap", &LuaDataLoaderWrap::Register},
     {"LuaDataManagerWrap", &LuaDataManagerWrap::Register},
     {"MagicControlWrap", nullptr},
-    {"MapCameraControlWrap", nullptr},
+    {"MapCameraControlWrap", &MapCameraControlWrap::Register},
     {"MessageBoxWrap", &MessageBoxWrap::Register},
     {"MovmentComponentWrap", &MovmentComponentWrap::Register},
-    {"MyPathfindingWrap", nullptr},
+    {"MyPathfindingWrap", &MyPathfindingWrap::Register},
     {"ObjectPoolWrap", &ObjectPoolWrap::Register},
-    {"PathFindingWrap", nullptr},
+    {"PathFindingWrap", &PathFindingWrap::Register},
     {"RecordControllerWrap", nullptr},
     {"ResourcesManagerWrap", &ResourcesManagerWrap::Register},
     {"ScreenControlWrap", &ScreenControlWrap::Register},

@@ -4,6 +4,7 @@
 #include "framework/EntityComponents.h"
 #include "framework/PanelComponents.h"
 #include "framework/WidgetComponents.h"
+#include "framework/ads/AdsComponents.h"
 #include "framework/startup/FrameworkComponents.h"
 
 void RegisterGameComponents(engine::ComponentRegistry& registry)
@@ -13,4 +14,5 @@ void RegisterGameComponents(engine::ComponentRegistry& registry)
     RegisterEntityComponents(registry);
     RegisterWidgetComponents(registry);
     RegisterPanelComponents(registry);
+    RegisterAdsComponents(registry);
 }
