@@ -19,6 +19,7 @@
 #include "bindings/InputManagerWrap.h"
 #include "bindings/LuaBinder.h"
 #include "bindings/MessageBoxWrap.h"
+#include "bindings/RecordControllerWrap.h"
 #include "bindings/ObjectPoolWrap.h"
 #include "bindings/RecordContainerWraps.h"
 #include "bindings/ResourcesManagerWrap.h"
@@ -85,7 +86,7 @@ const LuaBinder::Row kGameKeys[] = {
     {"MyPathfindingWrap", nullptr},
     {"ObjectPoolWrap", &ObjectPoolWrap::Register},
     {"PathFindingWrap", nullptr},
-    {"RecordControllerWrap", nullptr},
+    {"RecordControllerWrap", &RecordControllerWrap::Register},
     {"ResourcesManagerWrap", &ResourcesManagerWrap::Register},
     {"ScreenControlWrap", &ScreenControlWrap::Register},
     {"ScrollViewPanelWrap", &ScrollViewPanelWrap::Register},

@@ -7,6 +7,7 @@
 #include "framework/ScreenControl.h"
 #include "framework/SoundController.h"
 #include "framework/startup/GamePublic.h"
+#include "saves/RecordController.h"
 
 #include <stdexcept>
 
@@ -70,6 +71,17 @@ void InitSoundController()
 void InitPathfinding()
 {
     engine::Log::Info("MyPathfinding Initialize: no road graph is built yet");
+}
+
+engine::Vector3& MapCameraOffset()
+{
+    static engine::Vector3 offset;
+    return offset;
+}
+
+void SaveAutoRecord()
+{
+    RecordController::Instance().SaveRecord(1, Callback<>());
 }
 
 void GetWorldMapSprite()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Vector.h"
+
 #include <string>
 
 // The steps of the start-up and the frame whose services later parts of the game bring, each named after its
@@ -28,6 +30,11 @@ void UpdateInputManager();
 void InitSoundController();
 // MyPathfinding Initialize: the road graph of the loaded scenario's cities.
 void InitPathfinding();
+// WorldMapControl CameraOffset: the world-map camera position kept while the map scene is rebuilt; the saves
+// write and restore it.
+engine::Vector3& MapCameraOffset();
+// RecordController SaveRecord(1, none): the autosave on entering internal affairs.
+void SaveAutoRecord();
 // WorldMapControl GetWorldMapSprite: the loaded scenario's map picture, which sets the map size.
 void GetWorldMapSprite();
 // WarControl SetEventSolo: sets up and starts the duel of `general` against `opponent`.
