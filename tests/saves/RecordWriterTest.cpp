@@ -1,5 +1,6 @@
 #include "saves/SavesFixture.h"
 
+#include "framework/FloatTipsControl.h"
 #include "framework/GameDefine.h"
 #include "saves/RecordReader.h"
 #include "saves/RecordXMLText.h"
@@ -76,15 +77,21 @@ TEST_F(RecordWriterTest, ASaveWritesTheHeadAndEverySectionInOrder)
 TEST_F(RecordWriterTest, TheSaveRunsOverFramesShowsTheTipAndReplacesTheFileInTheSeventhFrame)
 {
     AddServingGenerals(30);
+    FloatTipsControl::m_tips.clear();
     const std::string head = Records().SaveRecord(3, Callback<>());
     EXPECT_EQ(head, "刘    备  城数01  武将" + std::string(King("刘备").Generals.size() < 100 ? "0" : "") +
                         std::to_string(King("刘备").Generals.size()) + "  时间190.3");
     EXPECT_TRUE(RecordController::IsSaving());
     int frames = 0;
+    int tipFrame = 0;
     while (!std::filesystem::exists(RecordController::SlotPath(3)) && frames < 20) {
         app.RunFrame();
         ++frames;
+        if (tipFrame == 0 && FloatTipsControl::m_tips == RecordController::SavingTips) {
+            tipFrame = frames;
+        }
     }
+    EXPECT_EQ(tipFrame, 4);
     EXPECT_EQ(frames, 7);
     EXPECT_FALSE(RecordController::IsSaving());
     EXPECT_TRUE(RecordController::LastSaveSucceeded());
@@ -175,6 +182,35 @@ TEST_F(RecordWriterTest, TheAutosaveStepWritesSlotOne)
     StartupSteps::SaveAutoRecord();
     FinishSave();
     EXPECT_TRUE(std::filesystem::exists(RecordController::SlotPath(1)));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RecordWriterTest, ADungeonStartsOnlyOnceItsBackupIsWrittenAndItsEndLoadsTheBackup)
+{
+    AddServingGenerals(30);
+    int entered = 0;
+    StartupSteps::SaveFubenBackup([&entered] { ++entered; });
+    EXPECT_EQ(Game().FuBenBackupIndex, 100);
+    FinishSave();
+    EXPECT_EQ(entered, 1);
+    std::unique_ptr<pugi::xml_document> main = MainOf(Payload(100));
+    EXPECT_STREQ(main->document_element().child("Fuben").attribute("FuBenBackupIndex").value(), "100");
+
+    // A backup that cannot be written keeps the player out of the dungeon.
+    Game().SetCurrentKing("无人");
+    StartupSteps::SaveFubenBackup([&entered] { ++entered; });
+    FinishSave();
+    EXPECT_EQ(entered, 1);
+
+    Game().SetCurrentKing("刘备");
+    Game().FuBenBackupIndex = 100;
+    Game().SetCurrentYear(230);
+    EXPECT_TRUE(StartupSteps::LoadFubenBackup());
+    EXPECT_EQ(Game().CurrentYear(), 190);
+    EXPECT_FALSE(Game().IsLoadRecord());
 }
 
 } // namespace

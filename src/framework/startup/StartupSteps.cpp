@@ -84,6 +84,26 @@ void SaveAutoRecord()
     RecordController::Instance().SaveRecord(1, Callback<>());
 }
 
+void SaveFubenBackup(std::function<void()> enterDungeon)
+{
+    RecordController& records = RecordController::Instance();
+    const int backup = records.GetFubenBackIndex();
+    GamePublic::Instance().FuBenBackupIndex = backup;
+    records.SaveRecordChecked(backup, [enterDungeon = std::move(enterDungeon)](bool saved) {
+        if (saved && enterDungeon) {
+            enterDungeon();
+        }
+    });
+}
+
+bool LoadFubenBackup()
+{
+    GamePublic& game = GamePublic::Instance();
+    const bool loaded = RecordController::Instance().LoadRecord(game.FuBenBackupIndex);
+    game.SetIsLoadRecord(false);
+    return loaded;
+}
+
 void GetWorldMapSprite()
 {
     engine::Log::Info("WorldMapControl GetWorldMapSprite: no map picture is loaded yet");
