@@ -6,6 +6,7 @@
 #include "framework/GameDefine.h"
 #include "framework/TimerManager.h"
 #include "saves/RecordError.h"
+#include "saves/RecordFile.h"
 #include "saves/RecordReader.h"
 #include "saves/RecordXMLText.h"
 
@@ -16,6 +17,8 @@ namespace {
 constexpr int kSlotCount = 10;
 constexpr int kFirstBackup = 100;
 constexpr int kBackupCount = 20;
+// More than any head holds: three lines of one element with six short attributes.
+constexpr size_t kHeadBytes = 16 * 1024;
 
 int HeadCount(const pugi::xml_node& info, const char* name)
 {
@@ -72,7 +75,8 @@ void RecordController::GetOneHeadInfo_Lua(int i, const HeadInfoCallback& func)
         const std::filesystem::path file = SlotPath(i + 1);
         std::string head;
         if (std::filesystem::exists(file)) {
-            std::vector<uint8_t> payload = ReadPayload(file);
+            // Only the head is shown: the rest of the game is neither decoded nor read.
+            std::vector<uint8_t> payload = RecordFile::ReadPayloadPrefix(file, kHeadBytes);
             head = RecordReader::SplitPayload(
                        std::string_view(reinterpret_cast<const char*>(payload.data()), payload.size()))
                        .first;

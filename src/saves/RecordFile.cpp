@@ -7,9 +7,11 @@
 #include "saves/Encryption.h"
 #include "saves/RecordError.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <fstream>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -91,6 +93,31 @@ std::vector<uint8_t> RecordFile::DecodePayload(std::span<const uint8_t> bytes, i
         payload.clear();
     }
     return payload;
+}
+
+std::vector<uint8_t> RecordFile::ReadPayloadPrefix(const std::filesystem::path& file, size_t maxPrefix)
+{
+    namespace LZ = QVN::Compress::LZMA;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        throw RecordError("cannot read " + file.filename().string());
+    }
+    // Decoding n bytes never needs much more than n bytes of the stream (LZMA grows data it cannot compress only
+    // slightly), so this much of the file holds the frame's header and all the stream the prefix needs.
+    std::vector<uint8_t> bytes(maxPrefix * 4 + 4096);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<size_t>(in.gcount()));
+    QVN::Compress::MemoryInputStream input(bytes);
+    QVN::Compress::MemoryOutputStream output;
+    try {
+        const std::string name = file.filename().string();
+        LZ::LZMAFile::FrameHeader header = LZ::LZMAFile::ReadFrameHeader(input, name);
+        const int64_t size = std::min<int64_t>(header.size, static_cast<int64_t>(maxPrefix));
+        LZ::LZMARawCoder::Decode(input, header.properties, size, output, {}, name);
+    } catch (const QVN::Compress::ArchiveError&) {
+        // As the whole-frame decoder does: what decoded before the damage is the result.
+    }
+    return output.TakeBytes();
 }
 
 void RecordFile::WriteReplacing(const std::filesystem::path& file, const std::filesystem::path& temporary,
