@@ -95,7 +95,8 @@ public:
     std::string SaveRecord(int index, Callback<> onComplete);
     // The same, telling the completion whether the slot file now holds the game.
     std::string SaveRecordChecked(int index, std::function<void(bool saved)> onDone);
-    engine::Routine SaveRecordEnum(int index, std::function<void(bool saved)> onDone);
+    // The routine of one save; it uses nothing of this controller, so it may outlive it.
+    static engine::Routine SaveRecordEnum(int index, std::function<void(bool saved)> onDone);
     // One busy state for every controller, so that a second controller made by a script cannot start a second
     // writer.
     static bool IsSaving();

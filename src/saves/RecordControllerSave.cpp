@@ -109,7 +109,10 @@ engine::Routine RecordController::SaveRecordEnum(int index, std::function<void(b
     try {
         co_await engine::NextFrame{};
         std::filesystem::create_directories(SlotPath(index).parent_path());
-        RecordWriter writer(*this);
+        // The routine outlives the call, and a script's own controller may be collected before it ends: the
+        // elements are filled through a controller the routine owns.
+        RecordController coder;
+        RecordWriter writer(coder);
         writer.WriteHeadAndMisc();
         co_await engine::NextFrame{};
         writer.WriteKings();
