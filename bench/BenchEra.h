@@ -63,7 +63,9 @@ inline void LoadConfigTables(const std::filesystem::path& folder)
     config->TroopFlag = "9";
     GlobalConfig::Data = config;
     const std::filesystem::path configFolder =
-        std::filesystem::exists(folder / "Item.xml") ? folder : std::filesystem::path(TIANXIA_SOURCE_CONTENT) / "kqmq2" / "Config" / "kq02";
+        std::filesystem::exists(folder / "Item.xml")
+            ? folder
+            : std::filesystem::path(TIANXIA_SOURCE_CONTENT) / "kqmq2" / "Config" / "kq02";
     LuaDataManager::Item = std::make_shared<XMLReadItem>(ReadSheet(configFolder, "Item"));
     LuaDataManager::Magic = std::make_shared<XMLReadMagic>(ReadSheet(configFolder, "Magic"));
     LuaDataManager::Wise = std::make_shared<XMLReadWise>(ReadSheet(configFolder, "Wise"));
@@ -82,4 +84,3 @@ inline void LoadEra(const std::filesystem::path& folder)
     LuaDataManager::Path = std::make_shared<XMLReadPath>(ReadSheet(folder, era + "Path"));
     RecordsWorld::Data().InitDataManager();
 }
-

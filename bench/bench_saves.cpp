@@ -57,8 +57,7 @@ void BM_SaveAndLoadDemoEra(benchmark::State& state)
     state.counters["file_bytes"] = static_cast<double>(bytes);
     std::printf("demo era %s: save %.2f ms, load %.2f ms (goal 30 ms each), slot file %zu bytes, payload %zu bytes, "
                 "%zu generals\n",
-                folder.string().c_str(), saveMs, loadMs, bytes, payloadBytes,
-                RecordsWorld::Data().Generals().Count());
+                folder.string().c_str(), saveMs, loadMs, bytes, payloadBytes, RecordsWorld::Data().Generals().Count());
     engine::Log::SetEnabled(true);
     RecordController::Reset();
     GamePublic::Reset();

@@ -6,8 +6,8 @@
 #include "framework/UtilityWidgets.h"
 #include "saves/RecordError.h"
 
-#include <charconv>
 #include <cctype>
+#include <charconv>
 #include <climits>
 
 namespace {
@@ -27,8 +27,8 @@ std::string Join(const std::vector<std::string>& items, char separator)
 void AppendFixed2(std::string& out, float value)
 {
     char buffer[64];
-    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value),
-                                      std::chars_format::fixed, 2);
+    auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value), std::chars_format::fixed, 2);
     out.append(buffer, error == std::errc() ? end : buffer);
 }
 

@@ -65,8 +65,8 @@ std::string HeadTextOfCurrentKing()
 
 void WriteSlot(int index, const std::string& payload)
 {
-    std::vector<uint8_t> packed = Encryption::Encrypt(
-        std::span(reinterpret_cast<const uint8_t*>(payload.data()), payload.size()));
+    std::vector<uint8_t> packed =
+        Encryption::Encrypt(std::span(reinterpret_cast<const uint8_t*>(payload.data()), payload.size()));
     if (packed.size() < RecordController::MinSlotBytes) {
         throw RecordError("packed save is only " + std::to_string(packed.size()) + " bytes");
     }

@@ -62,8 +62,7 @@ std::vector<uint8_t> RecordFile::ReadPayload(const std::filesystem::path& file, 
     std::optional<std::vector<uint8_t>> bytes = engine::FileSystem::ReadAllBytes(file, maxFile);
     if (!bytes) {
         std::error_code error;
-        if (std::filesystem::is_regular_file(file, error) &&
-            std::filesystem::file_size(file, error) > maxFile) {
+        if (std::filesystem::is_regular_file(file, error) && std::filesystem::file_size(file, error) > maxFile) {
             throw RecordError("file too large: " + file.filename().string());
         }
         throw RecordError("cannot read " + file.filename().string());
@@ -146,13 +145,15 @@ void RecordFile::WriteReplacing(const std::filesystem::path& file, const std::fi
             Fail("cannot close", temporary);
         }
     }
-    struct stat info{};
+    struct stat info
+    {
+    };
     if (::stat(temporary.c_str(), &info) != 0) {
         Fail("cannot inspect", temporary);
     }
     if (static_cast<size_t>(info.st_size) < minBytes) {
-        throw RecordError("written file is only " + std::to_string(info.st_size) + " bytes: " +
-                          temporary.filename().string());
+        throw RecordError("written file is only " + std::to_string(info.st_size) +
+                          " bytes: " + temporary.filename().string());
     }
     // One rename over the old file: there is no moment at which the slot has no file.
     if (::rename(temporary.c_str(), file.c_str()) != 0) {

@@ -55,7 +55,8 @@ TEST_F(GeneralDataTemplateTest, AnEmptyOrMissingTemplateGivesAnEmptyDictionary)
 
 TEST_F(GeneralDataTemplateTest, TheLoadRepairsItemsAndRefusesWhatCannotBeRead)
 {
-    WriteTemplate("<T><GeneralsInfo Name=\"甲\" Weapon=\"失传\" Horse=\"的卢\" Thing=\"无\" UseTime=\"a,1,a,2\" /></T>");
+    WriteTemplate(
+        "<T><GeneralsInfo Name=\"甲\" Weapon=\"失传\" Horse=\"的卢\" Thing=\"无\" UseTime=\"a,1,a,2\" /></T>");
     std::shared_ptr<DataManager::GeneralDictionary> loaded = Records().LoadGeneralDataTemplate();
     std::shared_ptr<GeneralInfo> general = loaded->Find("甲");
     ASSERT_TRUE(general);

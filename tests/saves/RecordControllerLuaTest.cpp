@@ -28,8 +28,9 @@ protected:
 TEST_F(RecordControllerLuaTest, AScriptSavesASlotLoadsItAndReadsTheSameKingYearAndMonth)
 {
     probe.Run("done = false head = rc:SaveRecord(2, function() done = true end)");
-    EXPECT_EQ(probe.Eval("head").AsText(), RecordController::GetHeadInfoString(
-                                               {"刘备", 1, static_cast<int>(King("刘备").Generals.size()), "190", "3"}));
+    EXPECT_EQ(
+        probe.Eval("head").AsText(),
+        RecordController::GetHeadInfoString({"刘备", 1, static_cast<int>(King("刘备").Generals.size()), "190", "3"}));
     FinishSave();
     EXPECT_TRUE(probe.Eval("done").AsBool());
     EXPECT_TRUE(probe.Eval("RecordController.LastSaveSucceeded").AsBool());

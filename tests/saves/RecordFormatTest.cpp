@@ -5,8 +5,8 @@
 #include "engine/core/FileSystem.h"
 
 #include "TianxiaSourcePaths.h"
-#include <gtest/gtest.h>
 #include <filesystem>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -30,8 +30,8 @@ TEST(RecordFormatTest, DocumentsTakeTheExactTextFormWithEscapesAndNoFinalLineBre
     event.append_attribute("IsHappen").set_value("False");
     event.append_child("ListCondition").append_attribute("Type").set_value("1");
 
-    std::optional<std::string> expected = engine::FileSystem::ReadAllText(
-        std::filesystem::path(TIANXIA_FIXTURES) / "saves" / "text_form.xml");
+    std::optional<std::string> expected =
+        engine::FileSystem::ReadAllText(std::filesystem::path(TIANXIA_FIXTURES) / "saves" / "text_form.xml");
     ASSERT_TRUE(expected);
     EXPECT_EQ(RecordXMLText::Save(root), *expected);
 

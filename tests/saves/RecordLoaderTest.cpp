@@ -107,8 +107,7 @@ TEST_F(RecordLoaderTest, BadSlotFilesAreReportedAndTheGameGoesOnUnchanged)
     header[0] = 0xFF;
     header[1] = 0xFF;
     cases.push_back({"damaged header", header});
-    cases.push_back({"king gone",
-                     packed(Edited(payload, [](pugi::xml_node root) {
+    cases.push_back({"king gone", packed(Edited(payload, [](pugi::xml_node root) {
                          root.remove_child(root.find_child_by_attribute("KingsInfo", "Name", "刘备"));
                      }))});
     cases.push_back({"not a number", packed(Edited(payload, [](pugi::xml_node root) {
@@ -219,10 +218,10 @@ TEST_F(RecordLoaderTest, AnItemGivenTwiceFailsTheLoad)
 {
     ASSERT_TRUE(Save(2));
     WriteSlot(2, Edited(Payload(2), [](pugi::xml_node root) {
-        pugi::xml_node liu = root.find_child_by_attribute("KingsInfo", "Name", "刘备");
-        liu.append_attribute("Objects").set_value("玉玺");
-        liu.append_attribute("ObjectsDic").set_value("玉玺,2");
-    }));
+                  pugi::xml_node liu = root.find_child_by_attribute("KingsInfo", "Name", "刘备");
+                  liu.append_attribute("Objects").set_value("玉玺");
+                  liu.append_attribute("ObjectsDic").set_value("玉玺,2");
+              }));
     EXPECT_FALSE(Records().LoadRecord(2));
     EXPECT_TRUE(Logged("given twice")) << LogText();
 }

@@ -35,10 +35,7 @@ protected:
         return calls;
     }
 
-    static void Touch(const std::filesystem::path& file)
-    {
-        ASSERT_TRUE(engine::FileSystem::WriteAllText(file, "x"));
-    }
+    static void Touch(const std::filesystem::path& file) { ASSERT_TRUE(engine::FileSystem::WriteAllText(file, "x")); }
 };
 
 TEST_F(RecordSlotsTest, WithoutASaveFolderEverySlotGetsThePlaceholderTwice)
@@ -55,8 +52,8 @@ TEST_F(RecordSlotsTest, WithoutASaveFolderEverySlotGetsThePlaceholderTwice)
 TEST_F(RecordSlotsTest, PlaceholdersComeFirstThenOneSlotPerFrameFromTheLast)
 {
     ASSERT_TRUE(Save(3));
-    const std::string head = RecordController::GetHeadInfoString(
-        {"刘备", 1, static_cast<int>(King("刘备").Generals.size()), "190", "3"});
+    const std::string head =
+        RecordController::GetHeadInfoString({"刘备", 1, static_cast<int>(King("刘备").Generals.size()), "190", "3"});
     std::vector<Calls> calls = ListSlots(11);
     Calls first = Placeholders(0, 9);
     first.emplace_back(9, RecordController::EmptyString);
@@ -78,7 +75,8 @@ TEST_F(RecordSlotsTest, AnUnreadableHeadKeepsThePlaceholderAndIsLogged)
         bool logged;
     };
     const Case cases[] = {
-        {"no CitiesNum", "<GameRecord>\n<HeadInfo SelectKing=\"刘备\" GeneralsNum=\"3\" />\n</GameRecord>\n<X />", true},
+        {"no CitiesNum", "<GameRecord>\n<HeadInfo SelectKing=\"刘备\" GeneralsNum=\"3\" />\n</GameRecord>\n<X />",
+         true},
         {"not XML", "<GameRecord>\n<HeadInfo\n\n<X />", true},
         {"no HeadInfo", "<GameRecord>\n<Other />\n</GameRecord>\n<X />", true},
     };
@@ -87,9 +85,8 @@ TEST_F(RecordSlotsTest, AnUnreadableHeadKeepsThePlaceholderAndIsLogged)
         ASSERT_TRUE(engine::FileSystem::WriteAllBytes(RecordController::SlotPath(1), packed));
         log.Clear();
         Calls calls;
-        Records().GetOneHeadInfo_Lua(0, [&calls](int place, const std::string& text) {
-            calls.emplace_back(place, text);
-        });
+        Records().GetOneHeadInfo_Lua(0,
+                                     [&calls](int place, const std::string& text) { calls.emplace_back(place, text); });
         EXPECT_TRUE(calls.empty()) << c.what;
         EXPECT_EQ(Logged("GetOneHeadInfo: slot 1"), c.logged) << c.what;
     }
