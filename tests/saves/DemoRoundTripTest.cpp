@@ -2,6 +2,7 @@
 
 #include "archive/LZMAFile.h"
 #include "data/DataManager.h"
+#include "data/KingInfo.h"
 #include "engine/core/FileSystem.h"
 #include "saves/RecordController.h"
 
@@ -42,6 +43,33 @@ TEST_F(DemoRoundTripTest, ASavedLoadedAndSavedAgainGameGivesTheSameFile)
     EXPECT_EQ(RecordController::ReadPayload(RecordController::SlotPath(2)),
               RecordController::ReadPayload(RecordController::SlotPath(3)));
     EXPECT_GT(RecordsWorld::Data().Generals().Count(), 0u);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DemoRoundTripTest, AGameSavedBeforeAQuitLoadsAfterTheNextStart)
+{
+    StartUp();
+    ASSERT_TRUE(GamePublic::Instance().LoadTimesInfo(1));
+    GamePublic::Instance().SetCurrentMonth(5);
+    const std::string king = GamePublic::Instance().CurrentKing();
+    const std::vector<std::string> cities = RecordsWorld::Data().GetKingInfo(king)->Citys;
+    Save(2);
+
+    // The next run: every service made afresh over the same data folder, back on the start menu.
+    app.Scenes().LoadSceneNow("TestScene");
+    ResetServices();
+    GamePublic::Reset();
+    RecordController::Reset();
+    StartUp();
+    ASSERT_NE(GamePublic::Instance().CurrentKing(), king);
+    ASSERT_TRUE(RecordController::Instance().LoadRecord(2));
+    EXPECT_EQ(GamePublic::Instance().CurrentKing(), king);
+    EXPECT_EQ(GamePublic::Instance().CurrentMonth(), 5);
+    EXPECT_TRUE(GamePublic::Instance().IsLoadRecord());
+    EXPECT_EQ(RecordsWorld::Data().GetKingInfo(king)->Citys, cities);
 }
 
 } // namespace
