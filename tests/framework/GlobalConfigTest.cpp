@@ -79,10 +79,11 @@ TEST_F(ContentScriptsTest, TheScriptsDefineNoGlobalsBeyondTheirModules)
     lua.DoChunk("local added = {} for k in pairs(_G) do if not Before[k] then added[#added + 1] = k end end "
                 "table.sort(added) AddedText = table.concat(added, ',')",
                 "probe");
-    EXPECT_EQ(lua.Globals().Get("AddedText").AsText(),
-              "BattleSelectState,DataBattle,DataForce,DataGeneralShortName,DataGlobalConfig,DataLanguage,"
-              "DataResourcePath,EndState,EnterScene,InternalAffairsState,LuaFunctionHelper,SelectKingState,"
-              "SelectTimesState,StartMenuState,SurrenderGeneralsState,WorldMapState");
+    EXPECT_EQ(
+        lua.Globals().Get("AddedText").AsText(),
+        "BattleSelectState,DataBattle,DataForce,DataGeneralShortName,DataGlobalConfig,DataLanguage,"
+        "DataResourcePath,EndState,EnterScene,InternalAffairsState,LuaFunctionHelper,RecordSlotsView,SelectKingState,"
+        "SelectTimesState,StartMenuState,SurrenderGeneralsState,WorldMapState");
 }
 
 TEST(GameDefineTest, FoldersFollowThePersistentDataFolder)
