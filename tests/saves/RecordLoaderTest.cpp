@@ -227,3 +227,33 @@ TEST_F(RecordLoaderTest, AnItemGivenTwiceFailsTheLoad)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RecordLoaderTest, AKingNameWithQuotesAmpersandsAndALineBreakKeepsTheHeadAtThreeLines)
+{
+    const std::string name = "孙\"策\"&\n周<郎>";
+    auto king = std::make_shared<KingInfo>();
+    king->Active = true;
+    king->Name = name;
+    Store().Kings().Add(name, king);
+    City("荒城").SetKing(name);
+    GeneralInfo& general = AddGeneral(name);
+    general.Status = GeneralInfo::kOnMap;
+    general.Weapon = "铁剑";
+    general.Horse = "的卢";
+    general.SetKing(name);
+    general.SetCity("荒城");
+    Game().SetCurrentKing(name);
+    ASSERT_TRUE(Save(2));
+    const std::string payload = Payload(2);
+    const size_t third = payload.find('\n', payload.find('\n', payload.find('\n') + 1) + 1);
+    EXPECT_EQ(payload.compare(third + 1, 11, "<GameRecord"), 0);
+
+    Game().SetCurrentKing("刘备");
+    ASSERT_TRUE(Records().LoadRecord(2)) << LogText();
+    EXPECT_EQ(Game().CurrentKing(), name);
+    EXPECT_EQ(King(name).Citys, std::vector<std::string>{"荒城"});
+}
+
+} // namespace
