@@ -20,6 +20,7 @@
 #include "bindings/InputManagerWrap.h"
 #include "bindings/LuaBinder.h"
 #include "bindings/MessageBoxWrap.h"
+#include "bindings/RecordControllerWrap.h"
 #include "bindings/ObjectPoolWrap.h"
 #include "bindings/RecordContainerWraps.h"
 #include "bindings/ResourcesManagerWrap.h"
@@ -86,7 +87,7 @@ const LuaBinder::Row kGameKeys[] = {
     {"MyPathfindingWrap", &MyPathfindingWrap::Register},
     {"ObjectPoolWrap", &ObjectPoolWrap::Register},
     {"PathFindingWrap", &PathFindingWrap::Register},
-    {"RecordControllerWrap", nullptr},
+    {"RecordControllerWrap", &RecordControllerWrap::Register},
     {"ResourcesManagerWrap", &ResourcesManagerWrap::Register},
     {"ScreenControlWrap", &ScreenControlWrap::Register},
     {"ScrollViewPanelWrap", &ScrollViewPanelWrap::Register},

@@ -45,6 +45,9 @@ public:
     void InitDataManager();
     // The bandit king is added when the king sheet has none.
     void InitKingsInfo();
+    // Adds the bandit king (active, the global troop flag, Index the number of kings before him) when the store
+    // has none.
+    void AddThiefKing();
     void InitCitysInfo();
     void InitGeneralsInfo();
     void InitArmysInfo();

@@ -49,6 +49,11 @@ void DataManager::InitKingsInfo()
             m_kings->Add(name, std::make_shared<KingInfo>(name));
         }
     }
+    AddThiefKing();
+}
+
+void DataManager::AddThiefKing()
+{
     const std::string thief = RecordsWorld::Thief();
     // Without the global config the bandit faction has no name to be found by.
     if (thief.empty() || m_kings->ContainsKey(thief)) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "events/HistoricalEventsDefine.h"
 #include "framework/Singleton.h"
+
+#include <pugixml.hpp>
 
 #include <string>
 #include <vector>
@@ -24,6 +27,17 @@ public:
     // before their event. Empty until the scenario's events are loaded.
     std::vector<std::string> m_listGeneralStatus;
     bool IsHeldBack(const std::string& generalName) const;
+
+    // The events of the running game, in order.
+    std::vector<HistoricalEventsDefine::Data> m_listEvent;
+    // Writes one event into rootNode, an element the caller made in xmlDoc and appends: its flags and texts as
+    // attributes, then its entries as child elements.
+    static void SaveEvents(const HistoricalEventsDefine::Data& eventData, pugi::xml_node rootNode,
+                           pugi::xml_document& xmlDoc);
+    // Appends the event of a save's HistoryEvents element to m_listEvent.
+    void LoadEvents(const pugi::xml_node& element);
+    // The event of a save's HistoryEvents element; std::runtime_error for a flag that is neither True nor False.
+    static HistoricalEventsDefine::Data ReadEvent(const pugi::xml_node& element);
 
 private:
     std::vector<std::string> m_listEventBG;

@@ -82,8 +82,8 @@ TEST_F(ContentScriptsTest, TheScriptsDefineNoGlobalsBeyondTheirModules)
     EXPECT_EQ(lua.Globals().Get("AddedText").AsText(),
               "BattleSelectState,DataBattle,DataForce,DataGeneralShortName,DataGlobalConfig,DataLanguage,"
               "DataResourcePath,DialogueControl,EndState,EnterScene,HistoryTimeControl,InternalAffairsState,"
-              "LuaFunctionHelper,SelectKingState,SelectKingView,SelectTargetControl,SelectTimesState,StartMenuState,"
-              "SurrenderGeneralsState,WorldMapState");
+              "LuaFunctionHelper,RecordSlotsView,SelectKingState,SelectKingView,SelectTargetControl,SelectTimesState,"
+              "StartMenuState,SurrenderGeneralsState,WorldMapState");
 }
 
 TEST(GameDefineTest, FoldersFollowThePersistentDataFolder)

@@ -8,6 +8,7 @@
 #include "framework/ScreenControl.h"
 #include "framework/SoundController.h"
 #include "framework/startup/GamePublic.h"
+#include "saves/RecordController.h"
 
 #include <stdexcept>
 
@@ -71,6 +72,37 @@ void InitSoundController()
 void InitPathfinding()
 {
     MyPathfinding::Instance().Initialize();
+}
+
+engine::Vector3& MapCameraOffset()
+{
+    static engine::Vector3 offset;
+    return offset;
+}
+
+void SaveAutoRecord()
+{
+    RecordController::Instance().SaveRecord(1, Callback<>());
+}
+
+void SaveFubenBackup(std::function<void()> enterDungeon)
+{
+    RecordController& records = RecordController::Instance();
+    const int backup = records.GetFubenBackIndex();
+    GamePublic::Instance().FuBenBackupIndex = backup;
+    records.SaveRecordChecked(backup, [enterDungeon = std::move(enterDungeon)](bool saved) {
+        if (saved && enterDungeon) {
+            enterDungeon();
+        }
+    });
+}
+
+bool LoadFubenBackup()
+{
+    GamePublic& game = GamePublic::Instance();
+    const bool loaded = RecordController::Instance().LoadRecord(game.FuBenBackupIndex);
+    game.SetIsLoadRecord(false);
+    return loaded;
 }
 
 void GetWorldMapSprite()

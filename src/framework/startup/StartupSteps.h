@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/core/Vector.h"
+
+#include <functional>
 #include <string>
 
 // The steps of the start-up and the frame whose services later parts of the game bring, each named after its
@@ -28,6 +31,17 @@ void UpdateInputManager();
 void InitSoundController();
 // MyPathfinding Initialize: the road graph of the loaded scenario's cities.
 void InitPathfinding();
+// WorldMapControl CameraOffset: the world-map camera position kept while the map scene is rebuilt; the saves
+// write and restore it.
+engine::Vector3& MapCameraOffset();
+// RecordController SaveRecord(1, none): the autosave on entering internal affairs.
+void SaveAutoRecord();
+// The dungeon entry's backup: the next backup slot (RecordController GetFubenBackIndex) into GamePublic
+// FuBenBackupIndex, then the running game saved there; enterDungeon is called only once the backup is written, so
+// that a dungeon never starts without the game to come back to.
+void SaveFubenBackup(std::function<void()> enterDungeon);
+// The dungeon's end: the backup slot loaded again (IsLoadRecord cleared after it); false when it could not be read.
+bool LoadFubenBackup();
 // WorldMapControl GetWorldMapSprite: the loaded scenario's map picture, which sets the map size.
 void GetWorldMapSprite();
 // WarControl SetEventSolo: sets up and starts the duel of `general` against `opponent`.
