@@ -78,9 +78,14 @@ function StartMenuState.OnNewGame()
     GamePublic.Instance.GameStatesManager:ChangeState("SelectTimesState")
 end
 
--- Loading a saved game. The saves fill it in; until then the button stays disabled and nothing is loaded.
+-- Loading a saved game: the load slots open over the menu, and a slot that loads starts its month. A slot that
+-- cannot be read keeps the slots open with the loader's message.
 function StartMenuState.OnLoad()
-    Debugging.Log("StartMenuState.OnLoad: there are no saves to load yet")
+    RecordSlotsView.OpenLoad(function(index, loaded)
+        if loaded then
+            GamePublic.Instance.GameStatesManager:ChangeState("InternalAffairsState")
+        end
+    end)
 end
 
 function StartMenuState.OnQuit()

@@ -20,6 +20,7 @@
 #include "framework/startup/GamePublic.h"
 #include "framework/startup/GameScenes.h"
 #include "framework/startup/GameStatesManager.h"
+#include "saves/RecordController.h"
 #include "support/EngineFixture.h"
 
 #include <filesystem>
@@ -175,16 +176,52 @@ TEST_F(NewGameWalkTest, TheEraListsReturnFadesBackToTheStartMenu)
     EXPECT_TRUE(IsActive(std::string(kStartMenu) + "/Menu/ButtonNewGame"));
 }
 
-TEST_F(NewGameWalkTest, TheOptionsAreStoredAtOnceLoadingWaitsForTheSavesAndQuitEndsTheGame)
+TEST_F(NewGameWalkTest, AGameSavedInItsFirstMonthLoadsFromTheStartMenu)
+{
+    Tap(std::string(kStartMenu) + "/Menu/ButtonNewGame");
+    Tap(FirstItem(std::string(kEraList) + "/Frame/ScrollView/Content"));
+    Tap(std::string(kKingList) + "/袁绍");
+    Tap("UI Root/SelectKingView/Frame/Buttons/ButtonOK");
+    ASSERT_EQ(CurrentState(), "InternalAffairsState");
+    bool saved = false;
+    RecordController::Instance().SaveRecordChecked(2, [&saved](bool ok) { saved = ok; });
+    app.RunFrames(30);
+    ASSERT_TRUE(saved);
+
+    GamePublic::Instance().GameStatesManager()->ChangeState("StartMenuState");
+    app.RunFrames(2);
+    ASSERT_EQ(CurrentState(), "StartMenuState");
+    GamePublic::Instance().SetCurrentKing("董卓");
+    Tap(std::string(kStartMenu) + "/Menu/ButtonLoad");
+    const std::string slots = "UI Root/RecordSlots/Body/";
+    ASSERT_TRUE(IsActive(slots + "Slot1"));
+    app.RunFrames(12);
+    EXPECT_EQ(TextOf(slots + "Slot0/Label"), RecordController::EmptyString);
+    EXPECT_NE(TextOf(slots + "Slot1/Label"), RecordController::EmptyString);
+    Shoot("5-load-slots");
+
+    Tap(slots + "Slot1");
+    EXPECT_EQ(CurrentState(), "InternalAffairsState");
+    EXPECT_EQ(GamePublic::Instance().CurrentKing(), "袁绍");
+    EXPECT_EQ(GameObject::Find("UI Root/RecordSlots"), nullptr);
+}
+
+TEST_F(NewGameWalkTest, AnEmptyLoadSlotKeepsTheSlotsOpenUntilTheyAreClosed)
+{
+    Tap(std::string(kStartMenu) + "/Menu/ButtonLoad");
+    const std::string slots = "UI Root/RecordSlots/Body/";
+    ASSERT_TRUE(IsActive(slots + "Slot0"));
+    Tap(slots + "Slot0");
+    EXPECT_EQ(CurrentState(), "StartMenuState");
+    EXPECT_TRUE(IsActive(slots + "Slot0"));
+    Tap(slots + "ButtonClose");
+    EXPECT_EQ(GameObject::Find("UI Root/RecordSlots"), nullptr);
+    EXPECT_EQ(CurrentState(), "StartMenuState");
+}
+
+TEST_F(NewGameWalkTest, TheOptionsAreStoredAtOnceAndQuitEndsTheGame)
 {
     const std::string options = std::string(kStartMenu) + "/Options/Body/Items/";
-    Tap(std::string(kStartMenu) + "/Menu/ButtonLoad");
-    EXPECT_EQ(CurrentState(), "StartMenuState");
-    // The disabled button does not reach the load; the load itself only says there is nothing yet.
-    const char* noSaves = "StartMenuState.OnLoad: there are no saves to load yet";
-    EXPECT_FALSE(log.Contains(noSaves));
-    LuaFunctionHelper::CallFunction("StartMenuState.OnLoad");
-    EXPECT_TRUE(log.Contains(noSaves));
 
     Tap(std::string(kStartMenu) + "/Menu/ButtonOptions");
     ASSERT_TRUE(IsActive(std::string(kStartMenu) + "/Options"));
@@ -224,7 +261,8 @@ TEST_F(NewGameWalkTest, TheOptionsAreStoredAtOnceLoadingWaitsForTheSavesAndQuitE
 TEST_F(NewGameWalkTest, TheKeysWorkTheMenuAndItsOptions)
 {
     const std::string menu = std::string(kStartMenu) + "/Menu/";
-    // Down lands on the first item; the disabled load button is passed over.
+    // Down lands on the first item, then goes over load to the options.
+    Press(KeyCode::DownArrow);
     Press(KeyCode::DownArrow);
     Press(KeyCode::DownArrow);
     Press(KeyCode::Return);
@@ -236,7 +274,8 @@ TEST_F(NewGameWalkTest, TheKeysWorkTheMenuAndItsOptions)
     EXPECT_EQ(Settings::GetString("SpeedUp"), "True");
     Press(KeyCode::Escape);
     EXPECT_FALSE(IsActive(std::string(kStartMenu) + "/Options"));
-    // The menu has its keys back with its focus where it was: up goes from the options to new game.
+    // The menu has its keys back with its focus where it was: up goes from the options over load to new game.
+    Press(KeyCode::UpArrow);
     Press(KeyCode::UpArrow);
     Press(KeyCode::Return);
     EXPECT_EQ(CurrentState(), "SelectTimesState");
