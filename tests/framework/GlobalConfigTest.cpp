@@ -80,9 +80,10 @@ TEST_F(ContentScriptsTest, TheScriptsDefineNoGlobalsBeyondTheirModules)
                 "table.sort(added) AddedText = table.concat(added, ',')",
                 "probe");
     EXPECT_EQ(lua.Globals().Get("AddedText").AsText(),
-              "BattleSelectState,DataBattle,DataForce,DataGeneralShortName,DataGlobalConfig,DataLanguage,"
-              "DataResourcePath,EndState,EnterScene,InternalAffairsState,LuaFunctionHelper,SelectKingState,"
-              "SelectTimesState,StartMenuState,SurrenderGeneralsState,WorldMapState");
+              "BattleDemo,BattleReadyControl,BattleSelectState,DataBattle,DataForce,DataGeneralShortName,"
+              "DataGlobalConfig,DataLanguage,DataResourcePath,EndState,EnterScene,InternalAffairsState,"
+              "LuaFunctionHelper,SelectKingState,SelectTimesState,StartMenuState,SurrenderGeneralsState,TestWarScene,"
+              "WarSceneControl,WarState,WorldMapState");
 }
 
 TEST(GameDefineTest, FoldersFollowThePersistentDataFolder)

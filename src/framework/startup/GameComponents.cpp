@@ -1,5 +1,6 @@
 #include "framework/startup/GameComponents.h"
 
+#include "battle/BattleComponents.h"
 #include "engine/EngineComponents.h"
 #include "framework/EntityComponents.h"
 #include "framework/PanelComponents.h"
@@ -13,4 +14,5 @@ void RegisterGameComponents(engine::ComponentRegistry& registry)
     RegisterEntityComponents(registry);
     RegisterWidgetComponents(registry);
     RegisterPanelComponents(registry);
+    RegisterBattleComponents(registry);
 }
