@@ -25,6 +25,8 @@ function BattleDemo.OnFieldRunning(field)
         BattleDemo.ChoosePair(field)
     else
         import("GamePublic")
+        import("GameStatesManager")
+        import("StateManager")
         GamePublic.Instance.GameStatesManager:ChangeState("BattleSelectState")
     end
 end
