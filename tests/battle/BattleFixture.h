@@ -101,9 +101,9 @@ protected:
     static constexpr const char* kSceneScripts = R"(
 WarSceneControl = {}
 function WarSceneControl.Initialize()
-    import("GameObject")
+    import("GamePublic")
     import("Utility")
-    WarSceneControl.scene = Utility.AddChild(nil, "Prefabs/WarScene/WarScene")
+    WarSceneControl.scene = Utility.AddChild(GamePublic.Instance.SceneRoot, "Prefabs/WarScene/WarScene")
     return WarSceneControl.scene
 end
 function WarSceneControl.UnInitialize()
