@@ -1,10 +1,10 @@
 #include "battle/WarControl.h"
 
+#include "battle/BattleFightingControl_CS.h"
 #include "battle/BattleScripts.h"
 #include "battle/HumanEntity.h"
 #include "battle/WarSceneView.h"
 #include "battle/WarStatesManager.h"
-#include "battle/BattleFightingControl_CS.h"
 #include "data/ArmyInfo.h"
 #include "data/CityInfo.h"
 #include "data/DataManager.h"
@@ -123,8 +123,7 @@ WarControl::WarControl()
     : leftSoliders(std::make_shared<ManList>()), rightSoliders(std::make_shared<ManList>()),
       leftFrontSoliders(std::make_shared<ManList>()), leftBackSoliders(std::make_shared<ManList>()),
       rightFrontSoliders(std::make_shared<ManList>()), rightBackSoliders(std::make_shared<ManList>())
-{
-}
+{}
 
 WarControl::~WarControl()
 {

@@ -102,7 +102,8 @@ void WarControl::PreloadGeneral(const std::string& name, int typeStart, bool wri
     }
     std::shared_ptr<DataItem> weapon =
         ShownItem(general->Name, general->Weapon, LuaDataManager::ThingsWeapon, "JEWEL_WEAPON");
-    std::shared_ptr<DataItem> horse = ShownItem(general->Name, general->Horse, LuaDataManager::ThingsHorse, "JEWEL_HORSE");
+    std::shared_ptr<DataItem> horse =
+        ShownItem(general->Name, general->Horse, LuaDataManager::ThingsHorse, "JEWEL_HORSE");
     if (writesReplacement) {
         if (weapon != nullptr) {
             general->Weapon = weapon->Name;
@@ -140,8 +141,8 @@ void WarControl::PreloadSoldiers(const std::string& generalName, bool isLeft)
     if (row == nullptr) {
         return;
     }
-    for (const std::string* anim : {&row->Wait, &row->Walk, &row->Attack, &row->Win, &row->Defense, &row->Death,
-                                    &row->Pain}) {
+    for (const std::string* anim :
+         {&row->Wait, &row->Walk, &row->Attack, &row->Win, &row->Defense, &row->Death, &row->Pain}) {
         LoadResource(row->Directory, *anim);
     }
 }

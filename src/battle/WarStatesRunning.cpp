@@ -43,8 +43,7 @@ bool PressIsOverUI()
 WarStatesRunning::WarStatesRunning()
     : m_scale(640.0f / static_cast<float>(std::max(1, engine::Screen::width())),
               480.0f / static_cast<float>(std::max(1, engine::Screen::height())), 0)
-{
-}
+{}
 
 void WarStatesRunning::Update()
 {

@@ -158,12 +158,9 @@ const LuaMethodEntry kManagerMethods[] = {
     {"GetClassType", LuaGetClassType},
 };
 const LuaFieldEntry kManagerFields[] = {
-    ReadOnly<&M::WarStatesAssault>("WarStatesAssault"),
-    ReadOnly<&M::WarStatesBeginning>("WarStatesBeginning"),
-    ReadOnly<&M::WarStatesDead>("WarStatesDead"),
-    ReadOnly<&M::WarStatesEnd>("WarStatesEnd"),
-    ReadOnly<&M::WarStatesMagic>("WarStatesMagic"),
-    ReadOnly<&M::WarStatesMenu>("WarStatesMenu"),
+    ReadOnly<&M::WarStatesAssault>("WarStatesAssault"), ReadOnly<&M::WarStatesBeginning>("WarStatesBeginning"),
+    ReadOnly<&M::WarStatesDead>("WarStatesDead"),       ReadOnly<&M::WarStatesEnd>("WarStatesEnd"),
+    ReadOnly<&M::WarStatesMagic>("WarStatesMagic"),     ReadOnly<&M::WarStatesMenu>("WarStatesMenu"),
     ReadOnly<&M::WarStatesRunning>("WarStatesRunning"),
 };
 
@@ -185,10 +182,8 @@ const LuaMethodEntry kSceneViewMethods[] = {
     {"__eq", LuaEngineEq},
 };
 const LuaFieldEntry kSceneViewFields[] = {
-    Member<&WarSceneView::m_cameraFloor>("m_cameraFloor"),
-    Member<&WarSceneView::m_foreground>("m_foreground"),
-    Member<&WarSceneView::m_midground>("m_midground"),
-    Member<&WarSceneView::m_background>("m_background"),
+    Member<&WarSceneView::m_cameraFloor>("m_cameraFloor"), Member<&WarSceneView::m_foreground>("m_foreground"),
+    Member<&WarSceneView::m_midground>("m_midground"),     Member<&WarSceneView::m_background>("m_background"),
     Member<&WarSceneView::m_manRoot>("m_manRoot"),
 };
 
@@ -221,12 +216,8 @@ const LuaMethodEntry kHumanMethods[] = {
     {"GetClassType", LuaGetClassType},
 };
 const LuaFieldEntry kHumanFields[] = {
-    Member<&H::side>("side"),
-    Member<&H::manType>("manType"),
-    Member<&H::isEscape>("isEscape"),
-    Member<&H::isRunning>("isRunning"),
-    Member<&H::locationX>("locationX"),
-    Member<&H::locationY>("locationY"),
+    Member<&H::side>("side"),           Member<&H::manType>("manType"),     Member<&H::isEscape>("isEscape"),
+    Member<&H::isRunning>("isRunning"), Member<&H::locationX>("locationX"), Member<&H::locationY>("locationY"),
 };
 
 // The sub-states are states wherever one is asked for; they have no library of their own.

@@ -27,7 +27,8 @@ protected:
     // The message a Lua statement raises, without its place.
     std::string ErrorOf(const std::string& statement)
     {
-        Run("local ok, message = pcall(function() " + statement + " end) "
+        Run("local ok, message = pcall(function() " + statement +
+            " end) "
             "Result_ = ok and '' or tostring(message):gsub('^.-:%d+: ', '')");
         return Lua().Globals().Get("Result_").AsText();
     }

@@ -1,6 +1,6 @@
+#include "battle/demo/BattleDemo.h"
 #include "battle/BattleFightingControl_CS.h"
 #include "battle/WarControl.h"
-#include "battle/demo/BattleDemo.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/ComponentRegistry.h"

@@ -44,10 +44,14 @@ TEST_F(HumanEntityTest, TheMachineHoldsTheNineStatesOfItsManWithNoneCurrent)
     EXPECT_EQ(machine->CurrentState(), nullptr);
     EXPECT_EQ(man->GetStateName(), "");
     const std::pair<std::shared_ptr<IState>, const char*> states[] = {
-        {machine->StatesIdle, "StatesIdle"},       {machine->StatesRun, "StatesRun"},
-        {machine->StatesDefense, "StatesDefense"}, {machine->StatesHit, "StatesHit"},
-        {machine->StatesEscape, "StatesEscape"},   {machine->StatesDie, "StatesDie"},
-        {machine->StatesAttack, "StatesAttack"},   {machine->StatesMagic, "StatesMagic"},
+        {machine->StatesIdle, "StatesIdle"},
+        {machine->StatesRun, "StatesRun"},
+        {machine->StatesDefense, "StatesDefense"},
+        {machine->StatesHit, "StatesHit"},
+        {machine->StatesEscape, "StatesEscape"},
+        {machine->StatesDie, "StatesDie"},
+        {machine->StatesAttack, "StatesAttack"},
+        {machine->StatesMagic, "StatesMagic"},
         {machine->StatesMagicExtend, "StatesMagicExtend"},
     };
     for (const auto& [state, name] : states) {

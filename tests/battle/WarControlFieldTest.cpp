@@ -128,8 +128,9 @@ TEST_F(WarControlFieldTest, AGeneralTheStoreLacksIsNamedOnceAndHisSideGetsNoMen)
     War().SetGeneralName("左将", "无名", 0, 1, "");
     log.Clear();
     War().Initialize();
-    EXPECT_EQ(log.Texts(engine::LogType::Error),
-              std::vector<std::string>{"WarControl Initialize: no general \"无名\" for the Right side, which gets no men"});
+    EXPECT_EQ(
+        log.Texts(engine::LogType::Error),
+        std::vector<std::string>{"WarControl Initialize: no general \"无名\" for the Right side, which gets no men"});
     EXPECT_EQ(War().rightGeneral, nullptr);
     EXPECT_TRUE(War().rightSoliders->empty());
     War().UnInitialize();
@@ -156,7 +157,8 @@ TEST_F(WarControlFieldTest, ABattleSceneScriptThatGivesNoSceneViewLeavesAFieldWi
             Run("WarSceneControl.Initialize = nil");
         } else {
             Run(std::string("function WarSceneControl.Initialize() return SceneCase() end "
-                            "function SceneCase() ") + c.scene + " end");
+                            "function SceneCase() ") +
+                c.scene + " end");
         }
         War().SetGeneralName("左将", "右将", 0, 1, "");
         log.Clear();

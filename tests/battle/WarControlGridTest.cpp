@@ -32,8 +32,8 @@ protected:
 
 TEST_F(WarControlGridTest, APositionMapsToItsCellTruncatedTowardZeroAndCappedOnlyAtTheFarEdges)
 {
-    const std::pair<float, int> columns[] = {{-1120, -1}, {-1105, 0}, {-1100, 0}, {0, 91}, {1087, 182}, {1200, 183},
-                                             {1e30f, 183}, {-1e30f, -1000000}};
+    const std::pair<float, int> columns[] = {{-1120, -1}, {-1105, 0},  {-1100, 0},   {0, 91},
+                                             {1087, 182}, {1200, 183}, {1e30f, 183}, {-1e30f, -1000000}};
     for (auto [x, column] : columns) {
         EXPECT_EQ(WarControl::GetLocationPositionX(x), column) << x;
     }
@@ -98,9 +98,7 @@ TEST_F(WarControlGridTest, AManLeavingHisListMidWalkNeitherSkipsTheNextNorStepsO
     auto third = Soldier(1, 12, 10);
     auto fourth = Soldier(1, 13, 10);
     auto& list = *War().leftSoliders;
-    auto leave = [&list](const std::shared_ptr<TestMan>& man) {
-        list.erase(std::find(list.begin(), list.end(), man));
-    };
+    auto leave = [&list](const std::shared_ptr<TestMan>& man) { list.erase(std::find(list.begin(), list.end(), man)); };
     // The first leaves by himself; the second sends the third away before his turn.
     first->onStep = [&] { leave(first); };
     second->onStep = [&] { leave(third); };

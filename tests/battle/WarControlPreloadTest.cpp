@@ -37,7 +37,8 @@ protected:
         LuaDataManager::ThingsHorse = std::make_shared<XMLReadThingsHorse>("Config/kq02/Things_Horse");
         LuaDataManager::ThingsSoldier = std::make_shared<XMLReadThingsSoldier>("Config/kq02/Things_Soldier");
         for (const char* script : {"LuaFunctionHelper", "DataForce"}) {
-            const auto file = std::filesystem::path(TIANXIA_SOURCE_CONTENT) / "gamelua" / (std::string(script) + ".lua");
+            const auto file =
+                std::filesystem::path(TIANXIA_SOURCE_CONTENT) / "gamelua" / (std::string(script) + ".lua");
             Lua().DoChunk(*engine::FileSystem::ReadAllText(file), script);
         }
         LuaDataManager::Force =
@@ -71,11 +72,12 @@ protected:
     void EachLoadTakes(double seconds)
     {
         engine::ManualClock* clock = app.GetManualClock();
-        m_listener = engine::Log::AddListener([clock, seconds](const std::string& text, const std::string&, engine::LogType) {
-            if (text.rfind("LoadFromPak no res: Shape/", 0) == 0) {
-                clock->Advance(seconds);
-            }
-        });
+        m_listener =
+            engine::Log::AddListener([clock, seconds](const std::string& text, const std::string&, engine::LogType) {
+                if (text.rfind("LoadFromPak no res: Shape/", 0) == 0) {
+                    clock->Advance(seconds);
+                }
+            });
     }
 
     std::vector<std::string> Progress()
@@ -172,8 +174,10 @@ TEST_F(WarControlPreloadTest, AMissingOrUnshownWeaponOrHorseIsReplacedByARandomJ
     War().SetGeneralName("左将", "右将", 0, 1, "");
     log.Clear();
     War().PreLoadResource();
-    EXPECT_EQ(log.Count("WarControl PreLoadResource: 左将 has no item \"\"; a random JEWEL_HORSE is shown instead"), 1u);
-    EXPECT_EQ(log.Count("WarControl PreLoadResource: 右将 has no item \"\"; a random JEWEL_WEAPON is shown instead"), 1u);
+    EXPECT_EQ(log.Count("WarControl PreLoadResource: 左将 has no item \"\"; a random JEWEL_HORSE is shown instead"),
+              1u);
+    EXPECT_EQ(log.Count("WarControl PreLoadResource: 右将 has no item \"\"; a random JEWEL_WEAPON is shown instead"),
+              1u);
     EXPECT_EQ(left->Horse, "");
     EXPECT_TRUE(right->Weapon == "铁剑" || right->Weapon == "长枪") << right->Weapon;
     EXPECT_TRUE(right->Horse == "劣马" || right->Horse == "骏马" || right->Horse == "白马") << right->Horse;

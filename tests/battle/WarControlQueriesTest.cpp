@@ -103,12 +103,8 @@ TEST_F(WarControlQueriesTest, AMissingArmyOrCityIsLoggedWithItsOwnTextAndGivesNu
         const char* log;
     };
     const Case cases[] = {
-        {1, 2, "RightArmy is null"},
-        {2, 2, "RightArmy is null"},
-        {3, 2, "RightCity is null"},
-        {1, 1, "LeftArmy is null"},
-        {3, 1, "LeftArmy is null"},
-        {2, 1, "LeftCity is Null"},
+        {1, 2, "RightArmy is null"}, {2, 2, "RightArmy is null"}, {3, 2, "RightCity is null"},
+        {1, 1, "LeftArmy is null"},  {3, 1, "LeftArmy is null"},  {2, 1, "LeftCity is Null"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.log);

@@ -17,8 +17,7 @@ TEST_F(WarSceneTemplateTest, TheBattleSceneNamesItsFloorItsThreeWideLayersOfDiff
     for (const char* picture : {"Floor", "Background", "Midground", "Foreground"}) {
         CopyContent(std::string("kqmq2/Shape/WarScene/") + picture + ".png");
     }
-    engine::GameObject* scene =
-        engine::Instantiate(engine::Resources::Get().LoadTemplate("Prefabs/WarScene/WarScene"));
+    engine::GameObject* scene = engine::Instantiate(engine::Resources::Get().LoadTemplate("Prefabs/WarScene/WarScene"));
     ASSERT_NE(scene, nullptr);
     auto* view = scene->GetComponent<WarSceneView>();
     ASSERT_NE(view, nullptr);

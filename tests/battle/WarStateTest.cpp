@@ -1,6 +1,6 @@
+#include "battle/WarState.h"
 #include "battle/BattleFixture.h"
 #include "battle/WarSceneView.h"
-#include "battle/WarState.h"
 
 namespace {
 
@@ -69,7 +69,7 @@ TEST_F(WarStateTest, AMissingOrFailingEntryHookStartsTheBattleRunningInsteadOfLe
     struct Case
     {
         const char* what;
-        const char* hook; // the hook's body, or null for none
+        const char* hook;    // the hook's body, or null for none
         const char* running; // the sub-state afterwards
         bool paused;
     };
@@ -146,14 +146,8 @@ TEST_F(WarStateTest, TheBattleLogicRunsOnlyInTheRunningTheDeadAndTheMagicSubStat
         bool runs;
     };
     const Case cases[] = {
-        {nullptr, false},
-        {"WarStatesBeginning", false},
-        {"WarStatesRunning", true},
-        {"WarStatesMagic", true},
-        {"WarStatesDead", true},
-        {"WarStatesMenu", false},
-        {"WarStatesEnd", false},
-        {"WarStatesAssault", false},
+        {nullptr, false},        {"WarStatesBeginning", false}, {"WarStatesRunning", true}, {"WarStatesMagic", true},
+        {"WarStatesDead", true}, {"WarStatesMenu", false},      {"WarStatesEnd", false},    {"WarStatesAssault", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.subState != nullptr ? c.subState : "none");

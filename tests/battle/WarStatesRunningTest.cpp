@@ -1,7 +1,7 @@
+#include "battle/WarStatesRunning.h"
 #include "battle/BattleFightingControl_CS.h"
 #include "battle/WarControl.h"
 #include "battle/WarStatesManager.h"
-#include "battle/WarStatesRunning.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "framework/InputTestSupport.h"
