@@ -1,4 +1,5 @@
 #include "battle/BattleFixture.h"
+#include "battle/TestMan.h"
 #include "battle/WarSceneView.h"
 
 namespace {
@@ -112,6 +113,29 @@ TEST_F(WarControlCameraTest, AMoveStillRunningAtTearDownStopsThereAndTheNextFiel
     War().m_isCameraMoving = true;
     War().Initialize();
     EXPECT_FALSE(War().m_isCameraMoving);
+}
+
+TEST_F(WarControlCameraTest, TheCameraFollowsTheChosenGeneralThirtyUnitsInFrontOfHimWithinTheClamps)
+{
+    War().m_statesManager->ChangeState("WarStatesRunning");
+    War().SetIsPause(false);
+    War().leftGeneral = TestMan::Make(1, {-1090, 0, -170});
+    War().rightGeneral = TestMan::Make(2, {300, 0, 100});
+    struct Case
+    {
+        int follow;
+        engine::Vector3 camera;
+    };
+    const Case cases[] = {
+        {2, {300, 0, 70}}, {1, {-1000, 0, -180}}, {0, {-1000, 0, -180}}, // no follow: the camera stays
+    };
+    for (const Case& c : cases) {
+        War().SetCamearFollow(c.follow);
+        War().Update();
+        EXPECT_EQ(CameraAt(), c.camera) << c.follow;
+        EXPECT_EQ(FloorAt(), c.camera) << c.follow;
+        EXPECT_EQ(War().m_cameraPosCur, c.camera) << c.follow;
+    }
 }
 
 } // namespace
