@@ -3,8 +3,6 @@ WarState = {}
 
 function WarState.OnEnter()
     import("WarControl")
-    import("WarStatesManager")
-    import("StateManager")
     local war = WarControl.Instance
     war.m_statesManager:ChangeState("WarStatesRunning")
     war.IsPause = false

@@ -12,6 +12,7 @@
 #include "battle/WarStatesManager.h"
 #include "battle/WarStatesMenu.h"
 #include "battle/WarStatesRunning.h"
+#include "bindings/BaseLibraries.h"
 #include "bindings/FieldRows.h"
 #include "bindings/SingletonBinding.h"
 #include "data/ArmyInfo.h"
@@ -24,6 +25,9 @@ using namespace engine;
 namespace {
 
 using W = WarControl;
+
+const LuaEnumEntry kSideValues[] = {{"None", 0}, {"Left", 1}, {"Right", 2}};
+const LuaEnumEntry kManTypeValues[] = {{"None", 0}, {"General", 1}, {"Soldier", 2}};
 
 // The general names of a side as a new array; nil where the side has no record.
 Value Generals(W& w, int side)
@@ -215,9 +219,23 @@ const LuaMethodEntry kHumanMethods[] = {
     {"New", LuaNew<LuaCtor<H>>},
     {"GetClassType", LuaGetClassType},
 };
+// The side and the kind reach the scripts as enumeration values of WarControl.
+template <class E, auto Member> E AsEnum(H& h)
+{
+    return static_cast<E>(h.*Member);
+}
+template <class E, auto Member> void FromEnum(H& h, E value)
+{
+    h.*Member = static_cast<int>(value);
+}
+
 const LuaFieldEntry kHumanFields[] = {
-    Member<&H::side>("side"),           Member<&H::manType>("manType"),     Member<&H::isEscape>("isEscape"),
-    Member<&H::isRunning>("isRunning"), Member<&H::locationX>("locationX"), Member<&H::locationY>("locationY"),
+    Property<&AsEnum<W::Side, &H::side>, &FromEnum<W::Side, &H::side>>("side"),
+    Property<&AsEnum<W::ManType, &H::manType>, &FromEnum<W::ManType, &H::manType>>("manType"),
+    Member<&H::isEscape>("isEscape"),
+    Member<&H::isRunning>("isRunning"),
+    Member<&H::locationX>("locationX"),
+    Member<&H::locationY>("locationY"),
 };
 
 // The sub-states are states wherever one is asked for; they have no library of their own.
@@ -236,27 +254,35 @@ void DeclareSubStates()
 
 void WarControlWrap::Register(lua_State* L)
 {
+    BindSceneLibraries(L);
+    BindBaseLibraries(L, {"WarStatesManager", "WarSceneView_wrap", "HumanEntity", "ArmyInfo"});
     SingletonBinding<W>::Register(L);
     LuaRegister<W, Singleton<W>>(L, "WarControl", kWarControlMethods, kWarControlFields);
+    LuaRegisterEnum<W::Side>(L, "WarControl.Side", kSideValues, "WarControl.Side");
+    LuaRegisterEnum<W::ManType>(L, "WarControl.ManType", kManTypeValues, "WarControl.ManType");
 }
 
 void WarStatesManagerWrap::Register(lua_State* L)
 {
+    BindBaseLibraries(L, {"StateManager", "IState"});
     DeclareSubStates();
     LuaRegister<M, StateManager>(L, "WarStatesManager", kManagerMethods, kManagerFields);
 }
 
 void WarState_wrapWrap::Register(lua_State* L)
 {
+    BindBaseLibraries(L, {"IState"});
     LuaRegister<WarState, IState>(L, "WarState_wrap", kWarStateMethods, kWarStateFields, "WarState");
 }
 
 void WarSceneView_wrapWrap::Register(lua_State* L)
 {
+    BindSceneLibraries(L);
     LuaRegister<WarSceneView, Component>(L, "WarSceneView_wrap", kSceneViewMethods, kSceneViewFields, "WarSceneView");
 }
 
 void HumanEntityWrap::Register(lua_State* L)
 {
+    BindBaseLibraries(L, {"Entity"});
     LuaRegister<H, Entity>(L, "HumanEntity", kHumanMethods, kHumanFields);
 }

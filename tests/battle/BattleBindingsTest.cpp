@@ -14,9 +14,8 @@ protected:
         AddGeneral("左将");
         AddGeneral("右将");
         ArmiesMeet({"左将"}, {"右将"});
-        Run("import('WarControl') import('WarStatesManager') import('StateManager') import('IState') "
-            "import('WarSceneView_wrap') import('HumanEntity') import('Entity') import('WarState_wrap') "
-            "import('Vector3')");
+        // The battle's libraries bring their bases with them.
+        Run("import('WarControl') import('WarState_wrap') import('Vector3')");
     }
 
     engine::Value Eval(const std::string& expression)
@@ -85,6 +84,11 @@ TEST_F(BattleBindingsTest, TheSceneViewTheSubStatesAndTheMenReachTheScripts)
     EXPECT_EQ(Lua().Globals().Get("ManState").AsText(), "StatesRun");
     EXPECT_EQ(Lua().Globals().Get("ManClip").AsText(), "");
     EXPECT_EQ(Eval("Man.locationX").AsNumber(), 7);
+    // The side and the kind are enumeration values of the controller.
+    Run("Man.side = WarControl.Side.Right");
+    Run("Man.manType = WarControl.ManType.Soldier");
+    EXPECT_TRUE(Eval("Man.side == WarControl.Side.Right and Man.side ~= WarControl.Side.Left").AsBool());
+    EXPECT_TRUE(Eval("Man.manType == WarControl.ManType.Soldier").AsBool());
     EXPECT_EQ(Eval("WarState_wrap.New().Name").AsText(), "WarState");
     War().UnInitialize();
 }
