@@ -40,7 +40,7 @@ bool IsNull(const Value& v)
 
 const LuaMethodEntry kObjectMethods[] = {
     {"GetInstanceID", LuaMethod<&Object::GetInstanceID>},
-    {"Destroy", LuaMethod<&Object::Destroy>},
+    {"Destroy", LuaMethod<static_cast<void (*)(Object*)>(&Object::Destroy)>},
     {"DestroyImmediate", LuaMethod<&Object::DestroyImmediate>},
     {"DontDestroyOnLoad", LuaMethod<&Object::DontDestroyOnLoad>},
     {"IsNull", LuaMethod<&IsNull>},

@@ -1,4 +1,5 @@
 #include "bindings/BaseCollectionWraps.h"
+#include "bindings/BattleWraps.h"
 #include "bindings/CampaignRoutesWraps.h"
 #include "bindings/DebuggingWrap.h"
 #include "bindings/DelegateFactoryWrap.h"
@@ -68,7 +69,7 @@ const LuaBinder::Row kGameKeys[] = {
     {"GeneralInfo_stringWrap", &GeneralInfo_stringWrap::Register},
     {"GlobalConfigWrap", &GlobalConfigWrap::Register},
     {"HistoricalEventsHappenControlWrap", nullptr},
-    {"HumanEntityWrap", nullptr},
+    {"HumanEntityWrap", &HumanEntityWrap::Register},
     {"InputManagerWrap", &InputManagerWrap::Register},
     {"InternalAffairsState_wrapWrap", nullptr},
     {"IStateWrap", &IStateWrap::Register},
@@ -106,10 +107,10 @@ const LuaBinder::Row kGameKeys[] = {
     {"UIScrollbarWrap", &UIScrollbarWrap::Register},
     {"UIToggleWrap", &UIToggleWrap::Register},
     {"UtilityWrap", &UtilityWrap::Register},
-    {"WarControlWrap", nullptr},
-    {"WarSceneView_wrapWrap", nullptr},
-    {"WarStatesManagerWrap", nullptr},
-    {"WarState_wrapWrap", nullptr},
+    {"WarControlWrap", &WarControlWrap::Register},
+    {"WarSceneView_wrapWrap", &WarSceneView_wrapWrap::Register},
+    {"WarStatesManagerWrap", &WarStatesManagerWrap::Register},
+    {"WarState_wrapWrap", &WarState_wrapWrap::Register},
     {"Wise021Wrap", nullptr},
     {"WiseControlWrap", nullptr},
     {"WiseItemBaseWrap", nullptr},

@@ -20,6 +20,8 @@ public:
     void LoadTimesEvents(int index);
     // Tests the pending events against the running game; true when one took place. None do yet.
     bool CheckEvents();
+    // An event's duel is being fought; no event starts one yet.
+    bool IsSoloMode() const { return false; }
 
     const std::vector<std::string>& EventBackgrounds() const { return m_listEventBG; }
 

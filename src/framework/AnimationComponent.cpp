@@ -29,6 +29,12 @@ std::string FolderPart(std::string directory)
 
 } // namespace
 
+std::string AnimationComponent::SpriteFolder(const std::string& directory)
+{
+    const auto& config = GlobalConfig::Data;
+    return (config != nullptr ? config->PathShape : std::string()) + FolderPart(directory);
+}
+
 AnimationComponent::TokenClass AnimationComponent::Classify(std::string_view trimmed)
 {
     if (trimmed.starts_with('#')) {
@@ -100,8 +106,7 @@ AnimationComponent* AnimationComponent::Play(const std::string& directory, const
     m_arrAnimation = std::move(tokens);
     m_dicSprite.clear();
 
-    const auto& config = GlobalConfig::Data;
-    const std::string prefix = (config != nullptr ? config->PathShape : std::string()) + FolderPart(directory);
+    const std::string prefix = SpriteFolder(directory);
     m_tokens.clear();
     m_tokens.reserve(m_arrAnimation.size());
     std::shared_ptr<engine::Sprite> first;

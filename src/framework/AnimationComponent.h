@@ -41,6 +41,9 @@ public:
     static TokenClass Classify(std::string_view trimmed);
     // N of a frame-time token "#N" (a decimal integer, blanks around it allowed), or none.
     static std::optional<int> FrameTimeOf(std::string_view trimmed);
+    // The start of every frame sprite's path of a directory: PathShape, then the directory with '/' separators and
+    // a '/' at both ends. A frame's sprite is this followed by the trimmed token.
+    static std::string SpriteFolder(const std::string& directory);
 
     // Play on the sprite renderer (added when the object has none).
     AnimationComponent* Play(const std::string& directory, const std::string& animString, bool isLoop);

@@ -1,5 +1,7 @@
 #include "framework/UtilityAnimation.h"
 
+#include "battle/WarControl.h"
+#include "battle/WarSceneView.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "framework/AnimationComponent.h"
@@ -11,7 +13,8 @@ namespace {
 // The object under which the running battle places its men; none while no battle scene exists.
 engine::GameObject* BattleManRoot()
 {
-    return nullptr;
+    const engine::Ref<WarSceneView>& scene = WarControl::Instance().m_warScene;
+    return scene ? scene->m_manRoot.Get() : nullptr;
 }
 
 } // namespace

@@ -1,6 +1,18 @@
 #include "skills/WiseControl.h"
 
+#include "battle/WarControl.h"
 #include "data/LuaDataManager.h"
+
+void WiseControl::UnInitialize()
+{
+    m_HiddenAttributesGeneralName.clear();
+    m_HiddenAttributesWords.clear();
+}
+
+void WiseControl::ShowHiddenAttributesWord()
+{
+    WarControl::Instance().EnterWarScene();
+}
 
 void WiseControl::CheckHouXuanChuZhen()
 {

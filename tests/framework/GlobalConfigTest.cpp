@@ -79,11 +79,40 @@ TEST_F(ContentScriptsTest, TheScriptsDefineNoGlobalsBeyondTheirModules)
     lua.DoChunk("local added = {} for k in pairs(_G) do if not Before[k] then added[#added + 1] = k end end "
                 "table.sort(added) AddedText = table.concat(added, ',')",
                 "probe");
-    EXPECT_EQ(lua.Globals().Get("AddedText").AsText(),
-              "BattleSelectState,DataBattle,DataForce,DataGeneralShortName,DataGlobalConfig,DataLanguage,"
-              "DataResourcePath,DialogueControl,EndState,EnterScene,HistoryTimeControl,InternalAffairsState,"
-              "LuaFunctionHelper,RecordSlotsView,SelectKingState,SelectKingView,SelectTargetControl,SelectTimesState,"
-              "StartMenuState,SurrenderGeneralsState,WorldMapState");
+    // One module a line, in sorted order, so that a new script adds one line.
+    const std::vector<std::string> modules = {
+        "BattleDemo",
+        "BattleReadyControl",
+        "BattleSelectState",
+        "DataBattle",
+        "DataForce",
+        "DataGeneralShortName",
+        "DataGlobalConfig",
+        "DataLanguage",
+        "DataResourcePath",
+        "DialogueControl",
+        "EndState",
+        "EnterScene",
+        "HistoryTimeControl",
+        "InternalAffairsState",
+        "LuaFunctionHelper",
+        "RecordSlotsView",
+        "SelectKingState",
+        "SelectKingView",
+        "SelectTargetControl",
+        "SelectTimesState",
+        "StartMenuState",
+        "SurrenderGeneralsState",
+        "TestWarScene",
+        "WarSceneControl",
+        "WarState",
+        "WorldMapState",
+    };
+    std::string expected;
+    for (const std::string& name : modules) {
+        expected += (expected.empty() ? "" : ",") + name;
+    }
+    EXPECT_EQ(lua.Globals().Get("AddedText").AsText(), expected);
 }
 
 TEST(GameDefineTest, FoldersFollowThePersistentDataFolder)

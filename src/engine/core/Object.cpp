@@ -1,5 +1,7 @@
 #include "engine/core/Object.h"
 
+#include "engine/core/Time.h"
+
 #include <vector>
 
 namespace engine {
@@ -11,6 +13,44 @@ std::vector<Ref<Object>>& PendingDestroys()
 {
     static std::vector<Ref<Object>> pending;
     return pending;
+}
+
+struct DelayedDestroy
+{
+    Ref<Object> object;
+    // Game time (Time::time) at which the object is due.
+    double due = 0;
+};
+
+std::vector<DelayedDestroy>& DelayedDestroys()
+{
+    static std::vector<DelayedDestroy> delayed;
+    return delayed;
+}
+
+// Moves the delayed destroys whose time has come (and those whose object is already gone) out of the list.
+void QueueDueDestroys()
+{
+    auto& delayed = DelayedDestroys();
+    if (delayed.empty()) {
+        return;
+    }
+    const double now = Time::time();
+    std::vector<Object*> due;
+    std::erase_if(delayed, [&](const DelayedDestroy& d) {
+        Object* o = d.object.Get();
+        if (o == nullptr) {
+            return true;
+        }
+        if (d.due <= now) {
+            due.push_back(o);
+            return true;
+        }
+        return false;
+    });
+    for (Object* o : due) {
+        Object::Destroy(o);
+    }
 }
 } // namespace
 
@@ -33,6 +73,18 @@ void Object::Destroy(Object* object)
     PendingDestroys().emplace_back(object);
 }
 
+void Object::Destroy(Object* object, float delay)
+{
+    if (object == nullptr || object->m_destroyRequested) {
+        return;
+    }
+    if (!(delay > 0)) {
+        Destroy(object);
+        return;
+    }
+    DelayedDestroys().push_back({Ref<Object>(object), Time::time() + delay});
+}
+
 void Object::DestroyImmediate(Object* object)
 {
     if (object == nullptr || object->m_handle->object == nullptr) {
@@ -52,6 +104,7 @@ void Object::DontDestroyOnLoad(Object* object)
 void Object::FlushPendingDestroys()
 {
     // Destroying may ask for more destroys (a component's destroy hook); those go in the same flush.
+    QueueDueDestroys();
     auto& pending = PendingDestroys();
     while (!pending.empty()) {
         std::vector<Ref<Object>> batch;

@@ -33,6 +33,9 @@ public:
 
     // Deferred: the object goes at the end of the current frame (or at the next flush when no frame runs).
     static void Destroy(Object* object);
+    // Deferred by `delay` seconds of game time: the time scale stretches the wait and a pause (scale 0) holds
+    // it; the object then goes at the end of the frame in which the delay ran out. A delay of 0 or less is Destroy.
+    static void Destroy(Object* object, float delay);
     static void DestroyImmediate(Object* object);
     static void DontDestroyOnLoad(Object* object);
     // Destroys everything whose Destroy was asked for; the frame calls this once per frame.

@@ -1,5 +1,6 @@
 #include "framework/startup/GameScenes.h"
 
+#include "battle/demo/BattleDemo.h"
 #include "engine/core/AwakeBatch.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -38,5 +39,6 @@ std::string RegisterGameScenes(engine::SceneManager& scenes)
     }
     scenes.RegisterScene("anim-demo", [] { BuildAnimDemo(); });
     scenes.RegisterScene("panel-demo", [] { BuildPanelDemo(); });
+    scenes.RegisterScene("battle-demo", [] { BuildBattleDemo(); });
     return kLaunchScene;
 }

@@ -1,3 +1,5 @@
+#include "battle/WarControl.h"
+#include "battle/WarSceneView.h"
 #include "battle/WarState.h"
 #include "engine/core/Time.h"
 #include "engine/resources/Resources.h"
@@ -99,16 +101,18 @@ struct HookCase
     const char* calls;
 };
 const HookCase kHooks[] = {
-    {"StartMenuState", "StartMenuState.OnEnter,StartMenuState.OnExit"},
-    {"SelectTimesState", "SelectTimesState.OnEnter,SelectTimesState.OnExit"},
+    {"StartMenuState", "StartMenuState.OnEnter,StartMenuState.OnExit,WarState.OnEnter"},
+    {"SelectTimesState", "SelectTimesState.OnEnter,SelectTimesState.OnExit,WarState.OnEnter"},
     // The era list calls the king list's entry itself.
-    {"SelectKingState", "SelectKingState.OnExit"},
-    {"InternalAffairsState", "InternalAffairsState.OnEnter,InternalAffairsState.OnExit"},
-    {"WorldMapState", "WorldMapState.OnEnter,WorldMapState.OnUpdate,WorldMapState.OnExit"},
-    {"BattleSelectState", "BattleSelectState.OnEnter,BattleSelectState.Update,BattleSelectState.OnExit"},
-    {"WarState", ""},
-    {"SurrenderGeneralsState", "SurrenderGeneralsState.OnEnter,SurrenderGeneralsState.OnExit"},
-    {"EndState", "EndState.OnEnter,EndState.OnExit"},
+    {"SelectKingState", "SelectKingState.OnExit,WarState.OnEnter"},
+    {"InternalAffairsState", "InternalAffairsState.OnEnter,InternalAffairsState.OnExit,WarState.OnEnter"},
+    {"WorldMapState", "WorldMapState.OnEnter,WorldMapState.OnUpdate,WorldMapState.OnExit,WarState.OnEnter"},
+    {"BattleSelectState",
+     "BattleSelectState.OnEnter,BattleSelectState.Update,BattleSelectState.OnExit,WarState.OnEnter"},
+    // The battle forwards its entry and exit; its step is the battle's own.
+    {"WarState", "WarState.OnEnter,WarState.OnExit,WarState.OnEnter"},
+    {"SurrenderGeneralsState", "SurrenderGeneralsState.OnEnter,SurrenderGeneralsState.OnExit,WarState.OnEnter"},
+    {"EndState", "EndState.OnEnter,EndState.OnExit,WarState.OnEnter"},
 };
 
 TEST_F(GameStatesManagerTest, EachStateForwardsItsEntryStepAndExitToItsHooks)
@@ -121,7 +125,7 @@ TEST_F(GameStatesManagerTest, EachStateForwardsItsEntryStepAndExitToItsHooks)
         ClearCalls();
         manager.ChangeState(c.state);
         manager.Update();
-        // The battle's state calls no hook of its own, so it closes the round.
+        // Every round closes by entering the battle.
         manager.ChangeState("WarState");
         EXPECT_EQ(Calls(), c.calls);
     }
@@ -182,15 +186,20 @@ TEST_F(GameStatesManagerTest, AMissingHookIsLoggedAndTheStateIsEnteredAnyway)
     EXPECT_EQ(manager.CurrentState(), manager.SelectTimesState());
 }
 
-TEST_F(GameStatesManagerTest, TheBattlesStateDoesNothingWhileNoBattleExists)
+TEST_F(GameStatesManagerTest, TheBattlesStateBuildsAPausedFieldOnEntryAndTearsItDownOnExit)
 {
+    LoadScripts();
     WarState state;
     state.OnEnter();
+    EXPECT_NE(WarControl::Instance().m_statesManager, nullptr);
+    EXPECT_TRUE(WarControl::Instance().IsPause());
     state.Update();
     state.OnExit();
+    EXPECT_FALSE(WarControl::Instance().m_warScene);
     EXPECT_EQ(state.Name(), "WarState");
     EXPECT_TRUE(state.IfCanChangeToState(nullptr));
-    EXPECT_TRUE(log.Texts().empty());
+    EXPECT_EQ(Calls(), "WarState.OnEnter,WarState.OnExit");
+    WarControl::Reset();
 }
 
 } // namespace

@@ -31,9 +31,9 @@ const FirstSceneCase kFirstScenes[] = {
     {"WorldMap", "'WorldMapScene'", "WorldMapState", 1, false, "WorldMapState.OnEnter,WorldMapState.OnUpdate"},
     {"BattleSelect", "'BattleSelectScene'", "BattleSelectState", 1, false,
      "BattleSelectState.OnEnter,BattleSelectState.Update"},
-    {"War", "'WarScene'", "WarState", 1, false, ""},
+    {"War", "'WarScene'", "WarState", 1, false, "WarState.OnEnter"},
     // Only the first result counts.
-    {"OnlyTheFirstResult", "'WarScene', 'StartMenuScene'", "WarState", 1, false, ""},
+    {"OnlyTheFirstResult", "'WarScene', 'StartMenuScene'", "WarState", 1, false, "WarState.OnEnter"},
     // Names are compared exactly; anything but a known name enters the start menu without a scenario.
     {"OtherLetterCase", "'worldmapscene'", "StartMenuState", 0, false, "StartMenuState.OnEnter"},
     {"TrailingBlank", "'WorldMapScene '", "StartMenuState", 0, false, "StartMenuState.OnEnter"},

@@ -1,0 +1,209 @@
+#pragma once
+
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Vector.h"
+#include "engine/lua/Value.h"
+#include "engine/tween/Tween.h"
+#include "framework/Callback.h"
+#include "framework/Singleton.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class ArmyInfo;
+class GeneralInfo;
+class HumanEntity;
+class WarSceneView;
+class WarStatesManager;
+class WiseControl;
+
+// The battle controller: the battle's inputs from the campaign, the current duel's pair and men, the occupancy
+// grid, the battle camera, the sub-state machine and the pause. One shared instance lives for the whole run.
+class WarControl : public Singleton<WarControl>
+{
+public:
+    enum class Side
+    {
+        None = 0,
+        Left = 1,  // the computer, at negative x
+        Right = 2, // the player, at positive x
+    };
+    enum class ManType
+    {
+        None = 0,
+        General = 1,
+        Soldier = 2,
+    };
+    enum class WarTypeEnum
+    {
+        None = 0,
+        ArmyEncounters = 1,
+        AttackCity = 2,     // the player's army attacks a computer city
+        CityBeAttacked = 3, // a computer army attacks a city of the player
+    };
+    enum class WarResultEnum
+    {
+        None = 0,
+        Win = 1,  // the Left general lost the duel
+        Lose = 2, // the Right general lost the duel
+    };
+    enum class WinType
+    {
+        None = 0,
+        Escape = 1,
+        Fight = 2,
+    };
+
+    static constexpr float CAMERA_POS_MAX_X = 1000;
+    static constexpr float CAMERA_POS_MAX_Z = 180;
+    // Half extents of the field the grid covers.
+    static constexpr float MAN_POS_MAX_X = 1100;
+    static constexpr float MAN_POS_MAX_Z = 200;
+    static constexpr float LOCATION_STEP_X = 12;
+    static constexpr float LOCATION_STEP_Z = 8;
+    static constexpr float GENERAL_POINT_BACK = 600;
+    static constexpr float GENERAL_POINT_FRONT = 120;
+    // The sprite scale of each side's men and effects; the Left side is mirrored.
+    static const engine::Vector3& SCALE_RIGHT();
+    static const engine::Vector3& SCALE_LEFT();
+
+    using ManPtr = std::shared_ptr<HumanEntity>;
+    using ManList = std::vector<ManPtr>;
+
+    WarControl();
+    ~WarControl() override;
+
+    // Queries over the inputs, by side and WarType; a missing army or city and a side other than Left and Right are
+    // logged and give null (0 for the defense).
+    std::vector<std::string>* GetGenerals(int side) const;
+    int GetSoldierNum(int side) const;
+    std::string GetWiseName(int side) const;
+    std::string GetMajorName(int side) const;
+    int GetCityDefense(int side) const;
+    // An event's duel is being fought; none is yet.
+    bool IsEventSolo() const { return false; }
+
+    // Sets up the next duel's pair: hit points, the player's general's fatigue and morale, the computer's aide and
+    // a fresh strategist controller. A field still built for the previous duel first gives back that duel's
+    // records (see ReleaseBuiltDuel).
+    void SetGeneralName(const std::string& leftName, const std::string& rightName, int leftSpawnPoint,
+                        int rightSpawnPoint, const std::string& rightAide);
+    // Starts the preloading routine on the timer host and returns at once.
+    void PreLoadResource();
+    // Adds the frame sprites of one animation to m_warResource, each by the path the frame animation loads.
+    void LoadResource(const std::string& directory, const std::string& animString);
+    // For an event or internal-affairs duel the loading screen goes first; then the game changes to "WarState".
+    void EnterWarScene();
+
+    using Singleton<WarControl>::Initialize;
+    // Builds the battlefield, paused and without a current sub-state.
+    void Initialize() override;
+    // Tears the battlefield down, then gives back the records of the duel it was built for.
+    void UnInitialize() override;
+    // A random pair when the field is entered without one, then "TestWarScene.Test".
+    void Test();
+
+    // The battle's frame step.
+    void Update();
+
+    // The cell of a position; the high end is capped at the last column or row, the low end is not.
+    static int GetLocationPositionX(float x);
+    static int GetLocationPositionY(float z);
+    // Outside the grid: nothing written, null or None read, not an enemy.
+    void SetLocationFlag(int x, int y, const ManPtr& entity);
+    ManPtr GetLocationFlag(int x, int y) const;
+    int GetLocationSide(int x, int y) const;
+    bool GetLocationIsEnemy(int s, int x, int y) const;
+
+    // The battle camera: an instant placement, and timed moves in real time (the pause does not hold them).
+    void SetCameraPosition(engine::Vector3 pos);
+    void SetCameraMoveTo(engine::Vector3 pos);
+    void SetCameraMoveToCS(engine::Vector3 pos, Callback<> onFinish);
+    void SetCameraMoveToCS(engine::Vector3 pos, float time, Callback<> onFinish);
+    void SetCameraMoveToLua(engine::Vector3 pos, engine::LuaFunction onFinish, std::vector<engine::Value> args);
+
+    bool IsPause() const;
+    // True stops the battle's time; false runs it at 1, or at 1.5 with the HUD's speed-up.
+    void SetIsPause(bool value);
+    // The current sub-state's name; empty while there is none.
+    std::string state() const;
+    int m_camearFollow() const { return _cameraFollow; }
+    void SetCamearFollow(int value) { _cameraFollow = value; }
+
+    std::string m_generalNameLeft;
+    std::string m_generalNameRight;
+    int m_spawnPointLeft = 0;
+    int m_spawnPointRight = 0;
+    std::shared_ptr<WarStatesManager> m_statesManager;
+    ManPtr leftGeneral;
+    ManPtr rightGeneral;
+    std::string m_aideNameLeft;
+    std::string m_aideNameRight;
+    ManPtr m_aideLeft;
+    ManPtr m_aideRight;
+    std::shared_ptr<ManList> leftSoliders;
+    std::shared_ptr<ManList> rightSoliders;
+    std::shared_ptr<ManList> leftFrontSoliders;
+    std::shared_ptr<ManList> leftBackSoliders;
+    std::shared_ptr<ManList> rightFrontSoliders;
+    std::shared_ptr<ManList> rightBackSoliders;
+    engine::Ref<WarSceneView> m_warScene;
+    // The grid, columns x rows, column-major; made once and kept for later battles.
+    std::vector<std::weak_ptr<HumanEntity>> locationFlag;
+    int m_maxWidth = 0;
+    int m_maxHeight = 0;
+    engine::Vector3 m_cameraPosCur;
+    bool m_isCameraMoving = false;
+    int soliderMinPosLeft = 0;
+    int soliderMaxPosRight = 0;
+    int m_AssaultSide = 0;
+    float m_moralCheckTimetick = 0;
+    float m_moralEscapeLeft = 0;
+    float m_moralEscapeRight = 0;
+    std::vector<std::string> m_warResource;
+    int m_leftSoliderBackup = 0;
+    int m_leftKnightBackup = 0;
+    int m_rightSoldierBackup = 0;
+    int m_rightKnightBackup = 0;
+    bool m_isSolo = false;
+    int _cameraFollow = 0;
+    float m_updateTick = 0;
+    WarResultEnum WarResult = WarResultEnum::None;
+    WarTypeEnum WarType = WarTypeEnum::None;
+    std::shared_ptr<ArmyInfo> LeftArmy;
+    std::shared_ptr<ArmyInfo> RightArmy;
+    std::string LeftCity;
+    std::string RightCity;
+    bool IsEscape = false;
+    int Terrain = 0;
+
+private:
+    // What a built field owes its duel's records when it goes: the strategist controller it was built with is
+    // un-initialised and the halved counts of its pair are doubled, once.
+    struct BuiltDuel
+    {
+        std::string left;
+        std::string right;
+        std::shared_ptr<WiseControl> wise;
+        bool halved = false;
+    };
+
+    engine::Routine PreloadRoutine();
+    void PreloadGeneral(const std::string& name, int typeStart, bool writesReplacement);
+    void PreloadSoldiers(const std::string& generalName, bool isLeft);
+    void ReleaseBuiltDuel();
+    void BuildSide(const std::string& generalName, Side side);
+    void StopCameraMoves();
+    void PlaceCamera(engine::Vector3 pos);
+    void StartCameraMove(engine::Vector3 goal, float duration, std::function<void()> onFinish);
+    float CameraDistanceTo(engine::Vector3 goal) const;
+    void StepMen(const std::shared_ptr<ManList>& list);
+    void RebuildGrid();
+    void WriteSoldiers(ManList& soldiers, int& bound, bool keepsLowest);
+    std::shared_ptr<ArmyInfo> ArmyOf(int side) const;
+
+    std::unique_ptr<BuiltDuel> m_builtDuel;
+    std::vector<engine::Ref<engine::Tween>> m_cameraMoves;
+};

@@ -1,0 +1,8 @@
+#include "battle/WarStatesMagic.h"
+
+#include "skills/WiseControl.h"
+
+void WarStatesMagic::Update()
+{
+    WiseControl::Instance().Update();
+}

@@ -1,0 +1,288 @@
+#include "bindings/BattleWraps.h"
+
+#include "battle/HumanEntity.h"
+#include "battle/WarControl.h"
+#include "battle/WarSceneView.h"
+#include "battle/WarState.h"
+#include "battle/WarStatesAssault.h"
+#include "battle/WarStatesBeginning.h"
+#include "battle/WarStatesDead.h"
+#include "battle/WarStatesEnd.h"
+#include "battle/WarStatesMagic.h"
+#include "battle/WarStatesManager.h"
+#include "battle/WarStatesMenu.h"
+#include "battle/WarStatesRunning.h"
+#include "bindings/BaseLibraries.h"
+#include "bindings/FieldRows.h"
+#include "bindings/SingletonBinding.h"
+#include "data/ArmyInfo.h"
+#include "engine/lua/LuaCallback.h"
+#include "engine/lua/LuaStub.h"
+#include "framework/IState.h"
+
+using namespace engine;
+
+namespace {
+
+using W = WarControl;
+
+const LuaEnumEntry kSideValues[] = {{"None", 0}, {"Left", 1}, {"Right", 2}};
+const LuaEnumEntry kManTypeValues[] = {{"None", 0}, {"General", 1}, {"Soldier", 2}};
+
+// The general names of a side as a new array; nil where the side has no record.
+Value Generals(W& w, int side)
+{
+    const std::vector<std::string>* names = w.GetGenerals(side);
+    if (names == nullptr) {
+        return {};
+    }
+    Value::Array list;
+    for (const std::string& name : *names) {
+        list.emplace_back(name);
+    }
+    return Value(std::move(list));
+}
+
+void MoveToCS(W& w, Vector3 pos, ::Callback<> onFinish)
+{
+    w.SetCameraMoveToCS(pos, std::move(onFinish));
+}
+void MoveToCSLua(W& w, Vector3 pos, LuaFunction onFinish)
+{
+    w.SetCameraMoveToCS(pos, MakeLuaCallback<::Callback<>>(std::move(onFinish)));
+}
+void MoveToCSTimed(W& w, Vector3 pos, float time, ::Callback<> onFinish)
+{
+    w.SetCameraMoveToCS(pos, time, std::move(onFinish));
+}
+void MoveToCSTimedLua(W& w, Vector3 pos, float time, LuaFunction onFinish)
+{
+    w.SetCameraMoveToCS(pos, time, MakeLuaCallback<::Callback<>>(std::move(onFinish)));
+}
+void MoveToLua(W& w, Vector3 pos, LuaFunction onFinish, ParamArray args)
+{
+    w.SetCameraMoveToLua(pos, std::move(onFinish), std::move(args.values));
+}
+
+const LuaMethodEntry kWarControlMethods[] = {
+    {"GetGenerals", LuaMethod<&Generals>},
+    {"GetSoldierNum", LuaMethod<&W::GetSoldierNum>},
+    {"GetWiseName", LuaMethod<&W::GetWiseName>},
+    {"GetMajorName", LuaMethod<&W::GetMajorName>},
+    {"GetCityDefense", LuaMethod<&W::GetCityDefense>},
+    {"IsEventSolo", LuaMethod<&W::IsEventSolo>},
+    {"Initialize", LuaMethod<+[](W& w) { w.Initialize(); }>},
+    {"UnInitialize", LuaMethod<+[](W& w) { w.UnInitialize(); }>},
+    {"PreLoadResource", LuaMethod<&W::PreLoadResource>},
+    {"EnterWarScene", LuaMethod<&W::EnterWarScene>},
+    {"LoadResource", LuaMethod<&W::LoadResource>},
+    {"SetGeneralName", LuaMethod<&W::SetGeneralName>},
+    {"Update", LuaMethod<&W::Update>},
+    {"SetCameraPosition", LuaMethod<&W::SetCameraPosition>},
+    {"SetCameraMoveTo", LuaMethod<&W::SetCameraMoveTo>},
+    {"SetCameraMoveToCS", LuaMethod<&MoveToCSLua, &MoveToCS, &MoveToCSTimedLua, &MoveToCSTimed>},
+    {"SetCameraMoveToLua", LuaMethod<&MoveToLua>},
+    {"GetLocationFlag", LuaMethod<&W::GetLocationFlag>},
+    {"GetLocationSide", LuaMethod<&W::GetLocationSide>},
+    {"GetLocationIsEnemy", LuaMethod<&W::GetLocationIsEnemy>},
+    {"GetLocationPositionX", LuaMethod<+[](W&, float x) { return W::GetLocationPositionX(x); }>},
+    {"GetLocationPositionY", LuaMethod<+[](W&, float z) { return W::GetLocationPositionY(z); }>},
+    {"New", LuaNew<LuaCtor<W>>},
+    {"GetClassType", LuaGetClassType},
+};
+
+// The soldiers of a side as a new array of men.
+Value Soldiers(const std::shared_ptr<W::ManList>& list)
+{
+    Value::Array men;
+    for (const W::ManPtr& man : *list) {
+        men.emplace_back(man);
+    }
+    return Value(std::move(men));
+}
+
+template <auto Member> int EnumGetter(W& w)
+{
+    return static_cast<int>(w.*Member);
+}
+template <auto Member> void EnumSetter(W& w, int value)
+{
+    using E = std::remove_reference_t<decltype(w.*Member)>;
+    w.*Member = static_cast<E>(value);
+}
+
+const LuaFieldEntry kWarControlFields[] = {
+    Member<&W::m_generalNameLeft>("m_generalNameLeft"),
+    Member<&W::m_generalNameRight>("m_generalNameRight"),
+    Member<&W::m_spawnPointLeft>("m_spawnPointLeft"),
+    Member<&W::m_spawnPointRight>("m_spawnPointRight"),
+    Member<&W::m_statesManager>("m_statesManager"),
+    Member<&W::leftGeneral>("leftGeneral"),
+    Member<&W::rightGeneral>("rightGeneral"),
+    Member<&W::m_aideNameLeft>("m_aideNameLeft"),
+    Member<&W::m_aideNameRight>("m_aideNameRight"),
+    Member<&W::m_aideLeft>("m_aideLeft"),
+    Member<&W::m_aideRight>("m_aideRight"),
+    ReadOnly<+[](W& w) { return Soldiers(w.leftSoliders); }>("leftSoliders"),
+    ReadOnly<+[](W& w) { return Soldiers(w.rightSoliders); }>("rightSoliders"),
+    Property<+[](W& w) { return w.m_warScene.Get(); }, +[](W& w, WarSceneView* view) { w.m_warScene = view; }>(
+        "m_warScene"),
+    Member<&W::m_cameraPosCur>("m_cameraPosCur"),
+    Member<&W::m_isCameraMoving>("m_isCameraMoving"),
+    Member<&W::soliderMinPosLeft>("soliderMinPosLeft"),
+    Member<&W::soliderMaxPosRight>("soliderMaxPosRight"),
+    {"CAMERA_POS_MAX_X", LuaGetter<+[]() { return W::CAMERA_POS_MAX_X; }>},
+    {"CAMERA_POS_MAX_Z", LuaGetter<+[]() { return W::CAMERA_POS_MAX_Z; }>},
+    {"MAN_POS_MAX_X", LuaGetter<+[]() { return W::MAN_POS_MAX_X; }>},
+    {"MAN_POS_MAX_Z", LuaGetter<+[]() { return W::MAN_POS_MAX_Z; }>},
+    {"LOCATION_STEP_X", LuaGetter<+[]() { return W::LOCATION_STEP_X; }>},
+    {"LOCATION_STEP_Z", LuaGetter<+[]() { return W::LOCATION_STEP_Z; }>},
+    {"GENERAL_POINT_BACK", LuaGetter<+[]() { return W::GENERAL_POINT_BACK; }>},
+    {"GENERAL_POINT_FRONT", LuaGetter<+[]() { return W::GENERAL_POINT_FRONT; }>},
+    {"SCALE_RIGHT", LuaGetter<+[]() { return W::SCALE_RIGHT(); }>},
+    {"SCALE_LEFT", LuaGetter<+[]() { return W::SCALE_LEFT(); }>},
+    Property<&W::IsPause, &W::SetIsPause>("IsPause"),
+    Property<&EnumGetter<&W::WarResult>, &EnumSetter<&W::WarResult>>("WarResult"),
+    Property<&EnumGetter<&W::WarType>, &EnumSetter<&W::WarType>>("WarType"),
+    Member<&W::LeftArmy>("LeftArmy"),
+    Member<&W::RightArmy>("RightArmy"),
+    Member<&W::LeftCity>("LeftCity"),
+    Member<&W::RightCity>("RightCity"),
+    Member<&W::IsEscape>("IsEscape"),
+    Member<&W::Terrain>("Terrain"),
+    Property<&W::m_camearFollow, &W::SetCamearFollow>("m_camearFollow"),
+    ReadOnly<&W::state>("state"),
+};
+
+using M = WarStatesManager;
+
+const LuaMethodEntry kManagerMethods[] = {
+    {"Initialize", LuaMethod<+[](M& m) { m.Initialize(); }>},
+    {"New", LuaNew<LuaCtor<M>>},
+    {"GetClassType", LuaGetClassType},
+};
+const LuaFieldEntry kManagerFields[] = {
+    ReadOnly<&M::WarStatesAssault>("WarStatesAssault"), ReadOnly<&M::WarStatesBeginning>("WarStatesBeginning"),
+    ReadOnly<&M::WarStatesDead>("WarStatesDead"),       ReadOnly<&M::WarStatesEnd>("WarStatesEnd"),
+    ReadOnly<&M::WarStatesMagic>("WarStatesMagic"),     ReadOnly<&M::WarStatesMenu>("WarStatesMenu"),
+    ReadOnly<&M::WarStatesRunning>("WarStatesRunning"),
+};
+
+const LuaMethodEntry kWarStateMethods[] = {
+    {"OnEnter", LuaMethod<+[](WarState& s) { s.OnEnter(); }>},
+    {"OnExit", LuaMethod<+[](WarState& s) { s.OnExit(); }>},
+    {"Update", LuaMethod<+[](WarState& s) { s.Update(); }>},
+    {"IfCanChangeToState", LuaMethod<+[](WarState& s, IState* state) { return s.IfCanChangeToState(state); }>},
+    {"New", LuaNew<LuaCtor<WarState>>},
+    {"GetClassType", LuaGetClassType},
+};
+const LuaFieldEntry kWarStateFields[] = {
+    {"Name", LuaGetter<+[](WarState& s) { return s.Name(); }>},
+};
+
+const LuaMethodEntry kSceneViewMethods[] = {
+    {"New", LuaNoConstructor},
+    {"GetClassType", LuaGetClassType},
+    {"__eq", LuaEngineEq},
+};
+const LuaFieldEntry kSceneViewFields[] = {
+    Member<&WarSceneView::m_cameraFloor>("m_cameraFloor"), Member<&WarSceneView::m_foreground>("m_foreground"),
+    Member<&WarSceneView::m_midground>("m_midground"),     Member<&WarSceneView::m_background>("m_background"),
+    Member<&WarSceneView::m_manRoot>("m_manRoot"),
+};
+
+using H = HumanEntity;
+
+const LuaMethodEntry kHumanMethods[] = {
+    {"GetCurrentAnimationName", LuaMethod<&H::GetCurrentAnimationName>},
+    {"SetPosition", LuaMethod<+[](H& h, Vector3 pos) { h.SetPosition(pos); }>},
+    {"CheckLocationState", LuaMethod<+[](H& h) { h.CheckLocationState(); }>},
+    {"SetIdle", LuaMethod<+[](H& h) { h.SetIdle(); }>},
+    {"SetRun", LuaMethod<+[](H& h) { h.SetRun(); }>},
+    {"SetEscape", LuaMethod<+[](H& h) { h.SetEscape(); }>},
+    {"GetStateName", LuaMethod<&H::GetStateName>},
+    {"CheckCanFight", LuaMethod<+[](H& h) { return h.CheckCanFight(); }>},
+    {"SetFight", LuaMethod<+[](H& h) { h.SetFight(); }>},
+    {"SetOnFire", LuaMethod<&H::SetOnFire>},
+    {"PlayAnimationWait", LuaMethod<+[](H& h) { h.PlayAnimationWait(); }>},
+    {"PlayAnimationWalk", LuaMethod<+[](H& h) { h.PlayAnimationWalk(); }>},
+    {"PlayAnimationAttack", LuaMethod<+[](H& h) { h.PlayAnimationAttack(); }>},
+    {"PlayAnimationSpell1", LuaMethod<+[](H& h) { h.PlayAnimationSpell1(); }>},
+    {"PlayAnimationSpell2", LuaMethod<+[](H& h) { h.PlayAnimationSpell2(); }>},
+    {"PlayAnimationDefense", LuaMethod<+[](H& h) { h.PlayAnimationDefense(); }>},
+    {"PlayAnimationPain", LuaMethod<+[](H& h) { h.PlayAnimationPain(); }>},
+    {"PlayAnimationDeath", LuaMethod<+[](H& h) { h.PlayAnimationDeath(); }>},
+    {"PlayAnimationWin", LuaMethod<+[](H& h) { h.PlayAnimationWin(); }>},
+    {"OnDefenseFinish", LuaMethod<&H::OnDefenseFinish>},
+    {"OnPainFinish", LuaMethod<&H::OnPainFinish>},
+    {"OnAttackFinish", LuaMethod<&H::OnAttackFinish>},
+    {"New", LuaNew<LuaCtor<H>>},
+    {"GetClassType", LuaGetClassType},
+};
+// The side and the kind reach the scripts as enumeration values of WarControl.
+template <class E, auto Member> E AsEnum(H& h)
+{
+    return static_cast<E>(h.*Member);
+}
+template <class E, auto Member> void FromEnum(H& h, E value)
+{
+    h.*Member = static_cast<int>(value);
+}
+
+const LuaFieldEntry kHumanFields[] = {
+    Property<&AsEnum<W::Side, &H::side>, &FromEnum<W::Side, &H::side>>("side"),
+    Property<&AsEnum<W::ManType, &H::manType>, &FromEnum<W::ManType, &H::manType>>("manType"),
+    Member<&H::isEscape>("isEscape"),
+    Member<&H::isRunning>("isRunning"),
+    Member<&H::locationX>("locationX"),
+    Member<&H::locationY>("locationY"),
+};
+
+// The sub-states are states wherever one is asked for; they have no library of their own.
+void DeclareSubStates()
+{
+    LuaSetBase<::WarStatesAssault, IState>();
+    LuaSetBase<::WarStatesBeginning, IState>();
+    LuaSetBase<::WarStatesDead, IState>();
+    LuaSetBase<::WarStatesEnd, IState>();
+    LuaSetBase<::WarStatesMagic, IState>();
+    LuaSetBase<::WarStatesMenu, IState>();
+    LuaSetBase<::WarStatesRunning, IState>();
+}
+
+} // namespace
+
+void WarControlWrap::Register(lua_State* L)
+{
+    BindSceneLibraries(L);
+    BindBaseLibraries(L, {"WarStatesManager", "WarSceneView_wrap", "HumanEntity", "ArmyInfo"});
+    SingletonBinding<W>::Register(L);
+    LuaRegister<W, Singleton<W>>(L, "WarControl", kWarControlMethods, kWarControlFields);
+    LuaRegisterEnum<W::Side>(L, "WarControl.Side", kSideValues, "WarControl.Side");
+    LuaRegisterEnum<W::ManType>(L, "WarControl.ManType", kManTypeValues, "WarControl.ManType");
+}
+
+void WarStatesManagerWrap::Register(lua_State* L)
+{
+    BindBaseLibraries(L, {"StateManager", "IState"});
+    DeclareSubStates();
+    LuaRegister<M, StateManager>(L, "WarStatesManager", kManagerMethods, kManagerFields);
+}
+
+void WarState_wrapWrap::Register(lua_State* L)
+{
+    BindBaseLibraries(L, {"IState"});
+    LuaRegister<WarState, IState>(L, "WarState_wrap", kWarStateMethods, kWarStateFields, "WarState");
+}
+
+void WarSceneView_wrapWrap::Register(lua_State* L)
+{
+    BindSceneLibraries(L);
+    LuaRegister<WarSceneView, Component>(L, "WarSceneView_wrap", kSceneViewMethods, kSceneViewFields, "WarSceneView");
+}
+
+void HumanEntityWrap::Register(lua_State* L)
+{
+    BindBaseLibraries(L, {"Entity"});
+    LuaRegister<H, Entity>(L, "HumanEntity", kHumanMethods, kHumanFields);
+}
