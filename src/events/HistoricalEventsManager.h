@@ -25,6 +25,11 @@ public:
     std::vector<std::string> m_listGeneralStatus;
     bool IsHeldBack(const std::string& generalName) const;
 
+    // An event duel is under way.
+    bool IsSoloMode = false;
+    // The game state is being entered again on the way back from an event duel.
+    bool IsComebackFromSoloMode = false;
+
 private:
     std::vector<std::string> m_listEventBG;
 };

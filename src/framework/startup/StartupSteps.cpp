@@ -1,5 +1,6 @@
 #include "framework/startup/StartupSteps.h"
 
+#include "campaign/WorldMapControl.h"
 #include "data/LuaDataManager.h"
 #include "engine/core/Log.h"
 #include "framework/GlobalConfig.h"
@@ -74,7 +75,12 @@ void InitPathfinding()
 
 void GetWorldMapSprite()
 {
-    engine::Log::Info("WorldMapControl GetWorldMapSprite: no map picture is loaded yet");
+    WorldMapControl::Instance().GetWorldMapSprite();
+}
+
+void SaveAutoRecord()
+{
+    engine::Log::Info("RecordController SaveRecord: the autosave slot is not written yet");
 }
 
 void SetEventSolo(const std::string& opponent, const std::string& general)

@@ -30,6 +30,8 @@ void InitSoundController();
 void InitPathfinding();
 // WorldMapControl GetWorldMapSprite: the loaded scenario's map picture, which sets the map size.
 void GetWorldMapSprite();
+// RecordController SaveRecord(1, none): the game saved to the autosave slot.
+void SaveAutoRecord();
 // WarControl SetEventSolo: sets up and starts the duel of `general` against `opponent`.
 void SetEventSolo(const std::string& opponent, const std::string& general);
 

@@ -103,8 +103,12 @@ const HookCase kHooks[] = {
     {"SelectTimesState", "SelectTimesState.OnEnter,SelectTimesState.OnExit"},
     // The era list calls the king list's entry itself.
     {"SelectKingState", "SelectKingState.OnExit"},
-    {"InternalAffairsState", "InternalAffairsState.OnEnter,InternalAffairsState.OnExit"},
-    {"WorldMapState", "WorldMapState.OnEnter,WorldMapState.OnUpdate,WorldMapState.OnExit"},
+    // The month's own hooks come around the state's.
+    {"InternalAffairsState", "OnInternamAffairsEnter.OnInternamAffairsEnter,InternalAffairsState.OnEnter,"
+                             "InternalAffairsState.OnExit,OnInternamAffairsExit.OnInternamAffairsExit"},
+    // Leaving the first month of a new game keeps the map picture and says so.
+    {"WorldMapState",
+     "WorldMapState.OnEnter,WorldMapState.OnUpdate,WorldMapState.OnExit,OnWorldMapSceneExit.OnWorldMapSceneExit"},
     {"BattleSelectState", "BattleSelectState.OnEnter,BattleSelectState.Update,BattleSelectState.OnExit"},
     {"WarState", ""},
     {"SurrenderGeneralsState", "SurrenderGeneralsState.OnEnter,SurrenderGeneralsState.OnExit"},
@@ -136,7 +140,7 @@ TEST_F(GameStatesManagerTest, ChangingToTheCurrentStateRunsItsExitAndEntryAgain)
     manager.ChangeState("WorldMapState");
     ClearCalls();
     manager.ChangeState("WorldMapState");
-    EXPECT_EQ(Calls(), "WorldMapState.OnExit,WorldMapState.OnEnter");
+    EXPECT_EQ(Calls(), "WorldMapState.OnExit,OnWorldMapSceneExit.OnWorldMapSceneExit,WorldMapState.OnEnter");
     EXPECT_EQ(manager.OldState(), manager.WorldMapState());
     EXPECT_EQ(manager.CurrentState(), manager.WorldMapState());
 }
