@@ -512,6 +512,14 @@ void ArmyControl::MoveToCity(const std::string& cityName)
     if (cityName == info.CityTo && info.State != State::Standby) {
         return;
     }
+    engine::GameObject* go = GetEntityObject();
+    const engine::Vector3 from = go != nullptr ? go->GetTransform()->GetLocalPosition() : info.Position;
+    std::vector<engine::Vector3> route = RouteFrom(from, cityName);
+    if (route.size() < 2) {
+        // Walking a route of one point would end it at once and enter or attack the goal from afar.
+        engine::Log::Error("MoveToCity: no route for " + info.Major + " from " + info.CityFrom + " to " + cityName);
+        return;
+    }
     const std::string oldTo = info.CityTo;
     if (cityName == info.CityFrom) {
         info.CityFrom = oldTo;
@@ -523,9 +531,7 @@ void ArmyControl::MoveToCity(const std::string& cityName)
         }
     }
     info.CityTo = cityName;
-    engine::GameObject* go = GetEntityObject();
-    const engine::Vector3 from = go != nullptr ? go->GetTransform()->GetLocalPosition() : info.Position;
-    SetRoute(RouteFrom(from, cityName), m_runSpeed);
+    SetRoute(std::move(route), m_runSpeed);
     ChangeState("ArmyStateRunning");
 }
 
