@@ -1,5 +1,6 @@
 #include "bindings/BaseCollectionWraps.h"
 #include "bindings/CampaignMapWraps.h"
+#include "bindings/CampaignRoutesWraps.h"
 #include "bindings/DebuggingWrap.h"
 #include "bindings/DelegateFactoryWrap.h"
 #include "bindings/EngineAssetWraps.h"
@@ -80,12 +81,12 @@ const LuaBinder::Row kGameKeys[] = {
     {"LuaDataLoaderWrap", &LuaDataLoaderWrap::Register},
     {"LuaDataManagerWrap", &LuaDataManagerWrap::Register},
     {"MagicControlWrap", nullptr},
-    {"MapCameraControlWrap", nullptr},
+    {"MapCameraControlWrap", &MapCameraControlWrap::Register},
     {"MessageBoxWrap", &MessageBoxWrap::Register},
     {"MovmentComponentWrap", &MovmentComponentWrap::Register},
-    {"MyPathfindingWrap", nullptr},
+    {"MyPathfindingWrap", &MyPathfindingWrap::Register},
     {"ObjectPoolWrap", &ObjectPoolWrap::Register},
-    {"PathFindingWrap", nullptr},
+    {"PathFindingWrap", &PathFindingWrap::Register},
     {"RecordControllerWrap", nullptr},
     {"ResourcesManagerWrap", &ResourcesManagerWrap::Register},
     {"ScreenControlWrap", &ScreenControlWrap::Register},

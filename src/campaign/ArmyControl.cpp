@@ -3,7 +3,7 @@
 #include "campaign/ArmyEntityOwner.h"
 #include "campaign/ArmyFSM.h"
 #include "campaign/ArmyMovmentComponent.h"
-#include "campaign/ArmyRoutes.h"
+#include "campaign/MyPathfinding.h"
 #include "campaign/WorldMapControl.h"
 #include "data/ArmyInfo.h"
 #include "data/CityInfo.h"
@@ -416,7 +416,7 @@ void ArmyControl::CheckMovePoint(engine::Vector3 point)
     if (self.State == State::Escape || self.State == State::Destroy) {
         return;
     }
-    const std::string cityName = ArmyRoutes::GetCityName(point, 5);
+    const std::string cityName = MyPathfinding::Instance().GetCityName(point, 5);
     if (!cityName.empty() && cityName != self.CityFrom && cityName != self.CityTo) {
         auto city = FindCity(cityName);
         if (city != nullptr && city->King() != self.King && !city->King().empty() && !city->IsHide) {
@@ -489,7 +489,7 @@ void ArmyControl::EnterCity(const std::string& cityName)
 std::vector<engine::Vector3> ArmyControl::RouteFrom(engine::Vector3 from, const std::string& cityName) const
 {
     std::vector<engine::Vector3> route;
-    if (auto found = ArmyRoutes::GetRoute(m_armyInfo->NextPosition, cityName)) {
+    if (auto found = MyPathfinding::Instance().GetRoute(m_armyInfo->NextPosition, cityName)) {
         route = std::move(*found);
     } else {
         route = m_armyInfo->Route;

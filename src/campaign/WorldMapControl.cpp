@@ -1,6 +1,7 @@
 #include "campaign/WorldMapControl.h"
 
 #include "campaign/ArmyControl.h"
+#include "campaign/MapCameraControl.h"
 #include "data/ArmyInfo.h"
 #include "data/CityInfo.h"
 #include "data/DataManager.h"
@@ -22,7 +23,6 @@
 #include "framework/InputManager.h"
 #include "framework/LuaFunctionHelper.h"
 #include "framework/ResourcesManager.h"
-#include "framework/ScreenControl.h"
 #include "framework/SoundController.h"
 #include "framework/TimerManager.h"
 #include "framework/Utility.h"
@@ -448,11 +448,12 @@ void WorldMapControl::Initialize()
     if (!m_isCreateOver) {
         BuildImmediately();
     }
+    // Without a scene camera (a scene without the map's roots) there is nothing to place or clamp.
     if (engine::Camera* camera = SceneCamera()) {
         camera->SetClearFlags(engine::CameraClearFlags::Skybox);
         camera->GetTransform()->SetLocalPosition(CameraOffset);
+        MapCameraControl::Instance().Initialize();
     }
-    StartMapCamera();
     GamePublic& game = GamePublic::Instance();
     if (game.IsFirstEnter()) {
         game.SetIsFirstEnter(false);
@@ -488,7 +489,7 @@ void WorldMapControl::UnInitialize()
     m_isCreateOver = false;
     Destroy();
     ClearCityObjects();
-    StopMapCamera();
+    MapCameraControl::Instance().UnInitialize();
 }
 
 void WorldMapControl::Destroy()
@@ -658,17 +659,7 @@ void WorldMapControl::OnArmyClick(const std::shared_ptr<ArmyInfo>& army)
 
 engine::Vector3 WorldMapControl::ClampCameraPoint(engine::Vector3 point, float size)
 {
-    if (!GlobalConfig::Data) {
-        return point;
-    }
-    const auto& data = *GlobalConfig::Data;
-    const int halfHeight = data.DesignScreenHeight / 2;
-    const float k = halfHeight != 0 ? size / static_cast<float>(halfHeight) : 0;
-    const float r = ScreenControl::Instance().ScaleRatio();
-    const float bx = (data.MapSizeX - k * data.DesignScreenWidth * r) * 0.5f;
-    const float by = (data.MapSizeY - k * data.DesignScreenHeight) * 0.5f;
-    auto clamp = [](float v, float b) { return v < -b ? -b : v > b ? b : v; };
-    return {clamp(point.x, bx), clamp(point.y, by), point.z};
+    return MapCameraControl::ClampToMap(point, size, MapCameraControl::CurrentFrame()).position;
 }
 
 void WorldMapControl::SetCameraMoveToPoint(engine::Vector3 point)
@@ -689,12 +680,6 @@ void WorldMapControl::SetCameraMoveToCity(const std::string& cityName)
     }
 }
 
-void WorldMapControl::StartMapCamera()
-{
-    engine::Log::Info("WorldMapControl: the map camera is not started yet");
-}
-
-void WorldMapControl::StopMapCamera() {}
 
 void WorldMapControl::CheckIsKingOver(const std::string& kingName)
 {

@@ -99,8 +99,6 @@ private:
     static engine::Vector2 PointerScenePoint();
     static bool IsInWorldMapState();
     static void VoidFunction() {}
-    void StartMapCamera();
-    void StopMapCamera();
     // A king's fall is tested on each entry; the fall itself is not settled here.
     void CheckIsKingOver(const std::string& kingName);
 

@@ -1,5 +1,6 @@
 #include "framework/startup/StartupSteps.h"
 
+#include "campaign/MyPathfinding.h"
 #include "campaign/WorldMapControl.h"
 #include "data/LuaDataManager.h"
 #include "engine/core/Log.h"
@@ -70,7 +71,7 @@ void InitSoundController()
 
 void InitPathfinding()
 {
-    engine::Log::Info("MyPathfinding Initialize: no road graph is built yet");
+    MyPathfinding::Instance().Initialize();
 }
 
 void GetWorldMapSprite()

@@ -1,0 +1,158 @@
+#include "campaign/MapCameraControl.h"
+#include "framework/DataGlobalConfig_CS.h"
+#include "framework/GlobalConfig.h"
+#include "framework/InputTestSupport.h"
+#include "framework/ScreenControl.h"
+#include "framework/startup/GamePublic.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using engine::Vector3;
+using Frame = MapCameraControl::Frame;
+
+TEST(MapCameraClampTest, ThePositionStaysWhereTheViewShowsOnlyTheMap)
+{
+    struct Case
+    {
+        const char* what;
+        float size;
+        Frame frame;
+        Vector3 position;
+        float xOffMax;
+        float yOffMax;
+        Vector3 expected;
+    };
+    const Frame screen{800, 480, 1, 1600, 1200};
+    const Case cases[] = {
+        {"inside", 240, screen, {10, -20, -10}, 400, 360, {10, -20, -10}},
+        {"past both lower bounds", 240, screen, {-500, -400, 3}, 400, 360, {-400, -360, 3}},
+        {"past both upper bounds", 240, screen, {401, 361}, 400, 360, {400, 360}},
+        {"on the bounds", 240, screen, {400, -360}, 400, 360, {400, -360}},
+        // Zoomed out to 360 the view is 1.5 times the design screen.
+        {"zoomed out", 360, screen, {500, 500}, 200, 240, {200, 240}},
+        {"a wider screen", 240, {800, 480, 1.25f, 1600, 1200}, {-500, 0}, 300, 360, {-300, 0}},
+        // H / 2 divides as integers: 481 / 2 is 240.
+        {"an odd height", 240, {800, 481, 1, 1600, 1200}, {0, 400}, 400, 359.5f, {0, 359.5f}},
+        // A map narrower than the view: the lower bound, tested first, takes the x below it; any other x the upper.
+        {"narrow map, left", 240, {800, 480, 1, 600, 1200}, {-200, 0}, -100, 360, {100, 0}},
+        {"narrow map, middle", 240, {800, 480, 1, 600, 1200}, {0, 0}, -100, 360, {100, 0}},
+        {"narrow map, right", 240, {800, 480, 1, 600, 1200}, {300, 0}, -100, 360, {-100, 0}},
+    };
+    for (const Case& c : cases) {
+        MapCameraControl::Clamp clamp = MapCameraControl::ClampToMap(c.position, c.size, c.frame);
+        EXPECT_FLOAT_EQ(clamp.xOffMax, c.xOffMax) << c.what;
+        EXPECT_FLOAT_EQ(clamp.yOffMax, c.yOffMax) << c.what;
+        EXPECT_EQ(clamp.position, c.expected) << c.what;
+        EXPECT_FLOAT_EQ(clamp.position.z, c.expected.z) << c.what;
+    }
+}
+
+// The map camera over a scene camera found where the game finds it, under "Scene Root", on a screen of the
+// design's shape (scale ratio 1).
+class MapCameraTest : public InputTestOf<EngineTest>
+{
+protected:
+    MapCameraTest()
+    {
+        engine::RenderSystem::Get().UseNone(800, 480);
+        auto config = std::make_shared<DataGlobalConfig_CS>();
+        config->DesignScreenWidth = 800;
+        config->DesignScreenHeight = 480;
+        config->MapSizeX = 1600;
+        config->MapSizeY = 1200;
+        GlobalConfig::Data = config;
+        ScreenControl::Reset();
+        MapCameraControl::Reset();
+        GamePublic::Reset();
+        engine::GameObject* root = engine::GameObject::Create("Scene Root");
+        camera->GetTransform()->SetParent(root->GetTransform());
+        GamePublic::Instance().Initialize();
+    }
+    ~MapCameraTest() override
+    {
+        MapCameraControl::Instance().UnInitialize();
+        MapCameraControl::Reset();
+        GamePublic::Reset();
+        ScreenControl::Reset();
+        GlobalConfig::Data.reset();
+    }
+    static MapCameraControl& Control() { return MapCameraControl::Instance(); }
+    Vector3 Position() const { return camera->GetTransform()->GetPosition(); }
+};
+
+TEST_F(MapCameraTest, EachEntryStartsAtTheSameZoomInsideTheMapAndWorksOutTheZoomRange)
+{
+    camera->GetTransform()->SetPosition({900, -900, -10});
+    camera->SetOrthographicSize(300);
+    Control().Initialize();
+    EXPECT_TRUE(camera->IsOrthographic());
+    EXPECT_FLOAT_EQ(camera->GetOrthographicSize(), 240);
+    EXPECT_FLOAT_EQ(Control().m_cameraSizeMax, 420);
+    EXPECT_EQ(Position(), Vector3(400, -360, -10));
+    Control().UnInitialize();
+
+    // The range follows the map of the next entry.
+    GlobalConfig::Data->MapSizeY = 300;
+    Control().Initialize();
+    EXPECT_FLOAT_EQ(Control().m_cameraSizeMax, 195);
+}
+
+TEST_F(MapCameraTest, ZoomStopsAtEitherEndAndClampsThePositionAgain)
+{
+    struct Case
+    {
+        int mapSizeY;
+        float delta;
+        float size;
+    };
+    const Case cases[] = {
+        {1200, 0.5f, 290},
+        {1200, 5, 420},
+        {1200, -5, 150},
+        {300, 5, 195},
+        // A range whose top is below the bottom: the bottom is tested first and wins going in.
+        {100, -1, 150},
+        {100, 1, 145},
+    };
+    for (const Case& c : cases) {
+        GlobalConfig::Data->MapSizeY = c.mapSizeY;
+        Control().Initialize();
+        Control().OnZoom(c.delta);
+        EXPECT_FLOAT_EQ(camera->GetOrthographicSize(), c.size) << c.mapSizeY << " " << c.delta;
+        Control().UnInitialize();
+    }
+    GlobalConfig::Data->MapSizeY = 1200;
+    Control().Initialize();
+    Control().Check({400, 360, -10});
+    Control().OnZoom(1.8f);
+    // At size 420 the view is 1.75 design screens: the map leaves 100 by 180 of room.
+    EXPECT_FLOAT_EQ(Control().xOffMax, 100);
+    EXPECT_FLOAT_EQ(Control().yOffMax, 180);
+    EXPECT_EQ(Position(), Vector3(100, 180, -10));
+}
+
+TEST_F(MapCameraTest, APanMovesTheCameraByTheDeltaWithinTheMap)
+{
+    Control().Initialize();
+    Control().OnMouseMove({30, -40, 0});
+    EXPECT_EQ(Position(), Vector3(30, -40, -10));
+    Control().OnMouseMove({1000, 0, 0});
+    EXPECT_EQ(Position(), Vector3(400, -40, -10));
+}
+
+TEST_F(MapCameraTest, ThePointerPansOnlyWhileTheMapCameraListens)
+{
+    Control().Initialize();
+    driver().Drag(ScreenOf({0, 0}), ScreenOf({-100, 0}), 5);
+    RunQueued();
+    const Vector3 panned = Position();
+    EXPECT_NE(panned.x, 0);
+    Control().UnInitialize();
+    driver().Drag(ScreenOf({0, 0}), ScreenOf({-100, 0}), 5);
+    RunQueued();
+    EXPECT_EQ(Position(), panned);
+}
+
+} // namespace
