@@ -47,11 +47,21 @@ std::shared_ptr<A> NewFromRecord(std::shared_ptr<ArmyInfo> army)
     return A::Create(std::move(army));
 }
 
+using Names = std::vector<std::string>;
+
+// The lists as list objects (List_string); the new record takes their names over.
 std::shared_ptr<A> NewArmy(const std::string& king, const std::string& city, const std::string& commander,
-                           const std::string& wise, int money, Vector3 position, std::vector<std::string> generals,
-                           std::vector<std::string> prisons)
+                           const std::string& wise, int money, Vector3 position, Names& generals, Names& prisons)
 {
-    return A::Create(king, city, commander, wise, money, position, std::move(generals), std::move(prisons));
+    return A::Create(king, city, commander, wise, money, position, generals, prisons);
+}
+
+// The same with the lists as tables of names.
+std::shared_ptr<A> NewArmyOfTables(const std::string& king, const std::string& city, const std::string& commander,
+                                   const std::string& wise, int money, Vector3 position, const Names& generals,
+                                   const Names& prisons)
+{
+    return A::Create(king, city, commander, wise, money, position, generals, prisons);
 }
 
 const LuaMethodEntry kArmyMethods[] = {
@@ -72,7 +82,7 @@ const LuaMethodEntry kArmyMethods[] = {
                          +[](A& a, const std::string& cityName, bool isFirst) { a.Attack(cityName, isFirst); }>},
     {"SetArmyFlag", LuaMethod<&A::SetArmyFlag>},
     {"FindMajorWise", LuaMethod<&A::FindMajorWise>},
-    {"New", LuaNew<&NewFromRecord, &NewArmy>},
+    {"New", LuaNew<&NewFromRecord, &NewArmy, &NewArmyOfTables>},
     {"GetClassType", LuaGetClassType},
 };
 
