@@ -137,11 +137,18 @@ void WorldMapControl::StartBuild()
             {-GlobalConfig::Data->MapSizeX * 0.5f, GlobalConfig::Data->MapSizeY * 0.5f, 0});
     }
     std::weak_ptr<WorldMapControl> self = SharedInstance();
-    FadePanel::Instance().FadeOut(1, [self] {
-        if (auto control = self.lock()) {
-            control->OnFadeOver();
-        }
-    });
+    if (FadePanel::Instance().IsFading()) {
+        // The fade panel drops a fade asked for while one runs, and its callback with it: the map would never be
+        // handed over. The build then hands over as soon as it is done.
+        engine::Log::Warning("WorldMapControl Build: a fade is running; the map is shown without its own");
+        m_isFadeOver = true;
+    } else {
+        FadePanel::Instance().FadeOut(1, [self] {
+            if (auto control = self.lock()) {
+                control->OnFadeOver();
+            }
+        });
+    }
     TimerManager::Instance()->StartRoutine(BuildEnum(self));
 }
 

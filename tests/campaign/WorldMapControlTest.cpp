@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/lua/LuaState.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "framework/FadePanel.h"
 #include "framework/InputManager.h"
 #include "framework/ScreenControl.h"
 
@@ -82,33 +83,56 @@ TEST_F(WorldMapTest, TheImmediateBuildMakesEveryCityWithItsFlagAndEveryShownCity
     }
 }
 
+// The build routine ends within the first frame's end; the fade takes a second of real time. A first frame of
+// 1/60 s sees the routine end first; a first frame of 1.5 s sees the fade end (its tweens run before the
+// end-of-frame routines) and then the routine.
+struct HandOverCase
+{
+    const char* name;
+    double firstFrame;
+    int framesBefore; // frames of 1/60 s still without a hand-over after the first
+};
+const HandOverCase kHandOvers[] = {{"RoutineFirst", 1.0 / 60, 50}, {"FadeFirst", 1.5, 0}};
+
 TEST_F(WorldMapTest, ABuildHandsOverOnceWhenBothTheFadeAndTheRoutineAreOver)
 {
     StartScenario();
     Run("BuildOver = 0; import('WorldMapControl'); function GetBuildOver() return BuildOver end");
-    int native = 0;
-    Map().Build([&native, this] {
-        ++native;
-        EXPECT_EQ(BuildOver(), 0) << "the native callback comes first";
-    });
-    RunFrames(5);
-    // The routine is done within a few frames; the fade takes a second.
-    EXPECT_EQ(native, 0);
-    EXPECT_NE(CurrentStateName(), "WorldMapState");
-    RunFrames(70);
-    EXPECT_EQ(native, 1);
-    EXPECT_EQ(CurrentStateName(), "WorldMapState");
-    RunFrames(70);
-    EXPECT_EQ(native, 1);
-    // Entering right after a build does not build again.
-    engine::GameObject* root = Map().MapSceneRoot();
-    Map().Initialize();
-    EXPECT_EQ(Map().MapSceneRoot(), root);
+    for (const HandOverCase& c : kHandOvers) {
+        SCOPED_TRACE(c.name);
+        States().ChangeState("StartMenuState");
+        int native = 0;
+        Map().Build([&native] { ++native; });
+        app.RunFrame(c.firstFrame);
+        RunFrames(c.framesBefore);
+        EXPECT_EQ(native, c.framesBefore == 0 ? 1 : 0);
+        RunFrames(70);
+        EXPECT_EQ(native, 1);
+        EXPECT_EQ(CurrentStateName(), "WorldMapState");
+        // Entering right after a build does not build again.
+        engine::GameObject* root = Map().MapSceneRoot();
+        Map().Initialize();
+        EXPECT_EQ(Map().MapSceneRoot(), root);
+        RunFrames(70);
+        EXPECT_EQ(native, 1);
+    }
 
+    States().ChangeState("StartMenuState");
     Run("WorldMapControl.Instance:BuildLua(function() BuildOver = BuildOver + 1 end)");
     RunFrames(140);
     EXPECT_EQ(BuildOver(), 1);
+    EXPECT_EQ(CurrentStateName(), "WorldMapState");
+}
+
+TEST_F(WorldMapTest, ABuildStartedDuringAnotherFadeStillHandsOver)
+{
+    StartScenario();
+    FadePanel::Instance().FadeOut(2, nullptr);
+    int native = 0;
+    Map().Build([&native] { ++native; });
+    RunFrames(3);
     EXPECT_EQ(native, 1);
+    EXPECT_EQ(CurrentStateName(), "WorldMapState");
 }
 
 TEST_F(WorldMapTest, ABuildOverAShownMapReplacesTheOldRoot)
