@@ -9,6 +9,8 @@
 #include "engine/ui/TextTools.h"
 #include "framework/NumberText.h"
 
+#include <utility>
+
 namespace {
 
 // The text that marks a closed road; compared as text, so "30000.0" is open.
@@ -58,8 +60,8 @@ void MyPathfinding::Initialize()
         if (road.points.empty()) {
             ScenarioLog::Unusable("Path", key, "Point", row->Point);
         }
-        m_firstRoad.try_emplace({road.start, road.end}, m_path.size());
-        m_firstRoad.try_emplace({road.end, road.start}, m_path.size());
+        m_firstRoad[road.start].try_emplace(road.end, m_path.size());
+        m_firstRoad[road.end].try_emplace(road.start, m_path.size());
         m_path.push_back(std::move(road));
     }
     for (const Road& road : m_path) {
@@ -112,8 +114,12 @@ engine::Vector3 MyPathfinding::GetCityPos(const std::string& cityName) const
 
 const MyPathfinding::Road* MyPathfinding::FindRoad(const std::string& fromCity, const std::string& toCity) const
 {
-    auto found = m_firstRoad.find({fromCity, toCity});
-    return found == m_firstRoad.end() ? nullptr : &m_path[found->second];
+    auto roads = m_firstRoad.find(fromCity);
+    if (roads == m_firstRoad.end()) {
+        return nullptr;
+    }
+    auto found = roads->second.find(toCity);
+    return found == roads->second.end() ? nullptr : &m_path[found->second];
 }
 
 std::optional<std::string> MyPathfinding::FindPathSequeue(const std::string& fromCity, const std::string& toCity) const

@@ -6,7 +6,6 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 // The roads of the scenario as a graph of cities, and the routes armies walk over it: the chain of cities with
@@ -64,6 +63,6 @@ private:
 
     std::vector<Road> m_path;
     std::map<std::string, Names, std::less<>> m_nearbyCities;
-    // The first road of each pair of cities, under both orders of the pair.
-    std::map<std::pair<std::string, std::string>, size_t> m_firstRoad;
+    // The first road of each pair of cities, under both orders of the pair: city, then city, to the road's index.
+    std::map<std::string, std::map<std::string, size_t, std::less<>>, std::less<>> m_firstRoad;
 };

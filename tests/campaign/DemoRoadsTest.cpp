@@ -3,6 +3,7 @@
 #include "data/DataManager.h"
 #include "data/LoadConfigsFixture.h"
 #include "data/RecordsWorld.h"
+#include "framework/startup/GamePublic.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +62,23 @@ TEST_F(DemoRoadsTest, AnArmyOnARoadPointFindsItsWayToEveryCityTheRoadsEndReaches
         ASSERT_TRUE(route.has_value()) << name;
         EXPECT_LT(engine::Vector3::Distance(route->back(), city->Pos), 5.0f) << name;
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LoadedConfigsTest, LoadingAnEraBuildsTheRoadGraphOfItsRoadSheet)
+{
+    GamePublic::Reset();
+    GamePublic::Instance().Initialize();
+    MyPathfinding::Reset();
+    ASSERT_TRUE(GamePublic::Instance().LoadTimesInfo(1));
+    ASSERT_NE(LuaDataManager::Path, nullptr);
+    EXPECT_EQ(MyPathfinding::Instance().Roads().size(), LuaDataManager::Path->Data()->Count());
+    EXPECT_FALSE(MyPathfinding::Instance().NearbyCities().empty());
+    MyPathfinding::Reset();
+    GamePublic::Reset();
 }
 
 } // namespace

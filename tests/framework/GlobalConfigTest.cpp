@@ -81,8 +81,9 @@ TEST_F(ContentScriptsTest, TheScriptsDefineNoGlobalsBeyondTheirModules)
                 "probe");
     EXPECT_EQ(lua.Globals().Get("AddedText").AsText(),
               "BattleSelectState,DataBattle,DataForce,DataGeneralShortName,DataGlobalConfig,DataLanguage,"
-              "DataResourcePath,EndState,EnterScene,InternalAffairsState,LuaFunctionHelper,SelectKingState,"
-              "SelectTimesState,StartMenuState,SurrenderGeneralsState,WorldMapState");
+              "DataResourcePath,DialogueControl,EndState,EnterScene,HistoryTimeControl,InternalAffairsState,"
+              "LuaFunctionHelper,SelectKingState,SelectTargetControl,SelectTimesState,StartMenuState,"
+              "SurrenderGeneralsState,WorldMapState");
 }
 
 TEST(GameDefineTest, FoldersFollowThePersistentDataFolder)
