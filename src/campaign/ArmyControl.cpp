@@ -427,15 +427,18 @@ void ArmyControl::CheckMovePoint(engine::Vector3 point)
             return;
         }
     }
-    for (const auto& other : std::vector(Store().Armys())) {
-        if (other->State == State::Destroy || other.get() == &self || other->King == self.King ||
-            other->State == State::Escape) {
+    // By index with the count read afresh: an attack may change the list under the walk.
+    const auto& armys = Store().Armys();
+    for (size_t i = 0; i < armys.size(); ++i) {
+        const ::ArmyInfo& other = *armys[i];
+        if (other.State == State::Destroy || &other == &self || other.King == self.King ||
+            other.State == State::Escape) {
             continue;
         }
-        const engine::Vector3 d = other->Position - self.Position;
+        const engine::Vector3 d = other.Position - self.Position;
         if (std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z) < 10 &&
-            !GamePublic::Instance().CheckIsAlliance(other->King, self.King)) {
-            Attack(other, false);
+            !GamePublic::Instance().CheckIsAlliance(other.King, self.King)) {
+            Attack(armys[i], false);
             return;
         }
     }

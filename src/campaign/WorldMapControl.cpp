@@ -173,6 +173,8 @@ engine::Routine WorldMapControl::BuildEnum(std::weak_ptr<WorldMapControl> self)
 
     double sliceStart = engine::Time::realtimeSinceStartup();
     if (auto control = self.lock()) {
+        // Names too: a map entered through a build would otherwise show its cities unnamed.
+        control->CreateNamePanel();
         control->ClearCityObjects();
     }
     std::vector<std::shared_ptr<CityInfo>> citys;
@@ -273,22 +275,27 @@ void WorldMapControl::ClearCityObjects()
     m_dicCityNameObject.clear();
 }
 
-void WorldMapControl::CreateCity()
+void WorldMapControl::CreateNamePanel()
 {
     if (m_cityNamePanel) {
         engine::Object::Destroy(m_cityNamePanel.Get());
     }
     engine::GameObject* panel = Utility::AddChild(m_mapSceneRoot.Get(), m_cityNamePanelPath);
     m_cityNamePanel = panel;
-    if (panel != nullptr) {
-        panel->SetActive(true);
-        panel->GetTransform()->SetLocalScale(kUpright);
-        if (engine::Transform* example = panel->GetTransform()->Find("NameExample")) {
-            example->GetGameObject()->SetActive(false);
-        }
-    } else {
+    if (panel == nullptr) {
         engine::Log::Warning("WorldMapControl: no name panel at " + m_cityNamePanelPath + "; the cities get no names");
+        return;
     }
+    panel->SetActive(true);
+    panel->GetTransform()->SetLocalScale(kUpright);
+    if (engine::Transform* example = panel->GetTransform()->Find("NameExample")) {
+        example->GetGameObject()->SetActive(false);
+    }
+}
+
+void WorldMapControl::CreateCity()
+{
+    CreateNamePanel();
     ClearCityObjects();
     std::vector<std::shared_ptr<CityInfo>> citys;
     for (const auto& entry : Store().Citys()) {
@@ -296,9 +303,6 @@ void WorldMapControl::CreateCity()
     }
     for (const auto& city : citys) {
         CreateCityObject(city);
-        if (!city->IsHide) {
-            AddLabel(*city);
-        }
     }
 }
 
@@ -331,6 +335,8 @@ void WorldMapControl::CreateCityObject(const std::shared_ptr<CityInfo>& city)
     SetCityFlag(city->Name);
     if (city->IsHide) {
         go->SetActive(false);
+    } else {
+        AddLabel(*city);
     }
 }
 
@@ -675,8 +681,10 @@ void WorldMapControl::SetCameraMoveToPoint(engine::Vector3 point)
     if (camera == nullptr) {
         return;
     }
-    const engine::Vector3 target = ClampCameraPoint(point, camera->GetOrthographicSize());
     engine::GameObject* go = camera->GetGameObject();
+    // The camera keeps its own depth: a city's z would put the camera in the plane of the map's sprites.
+    point.z = go->GetTransform()->GetLocalPosition().z;
+    const engine::Vector3 target = ClampCameraPoint(point, camera->GetOrthographicSize());
     Utility::TweenMoveCS(go, 0.5f, true, go->GetTransform()->GetLocalPosition(), target, &VoidFunction);
 }
 

@@ -67,7 +67,8 @@ public:
     bool IsShowDialog = false;
     std::map<std::string, std::shared_ptr<engine::Sprite>> m_dicMap;
     std::string m_awardString;
-    engine::Vector3 CameraOffset;
+    // Before the first visit: where the main scene puts its camera, in front of everything on the map.
+    engine::Vector3 CameraOffset{0, 0, -10};
     bool IsSetTargetCity = false;
     engine::LuaFunction SetTargetCityCallbackLua;
 
@@ -82,6 +83,7 @@ private:
     void ChangeToWorldMapState();
     void CreateRoot();
     void CreateMap();
+    void CreateNamePanel();
     void CreateCity();
     void ClearCityObjects();
     void CreateCityObject(const std::shared_ptr<CityInfo>& city);
