@@ -194,7 +194,7 @@ void ArmyControl::CreateEntityObject()
         Utility::AddAnimationObject(WorldMapControl::Instance().MapSceneRoot(), directory, walk, true);
     std::weak_ptr<Entity> self = weak_from_this();
     anim->SetOnIndexChange([self, this](int index) {
-        if (!self.expired()) {
+        if (auto alive = self.lock()) {
             OnAnimationIndexChange(index);
         }
     });
@@ -204,7 +204,7 @@ void ArmyControl::CreateEntityObject()
     go->GetTransform()->SetLocalScale({1, -1, 1});
     WorldMapControl::AddTriggerBox(go);
     InputManager::Instance().AddOnClickEvent(go, [self, this](engine::GameObject* tapped) {
-        if (!self.expired()) {
+        if (auto alive = self.lock()) {
             OnClick(tapped);
         }
     });
@@ -263,7 +263,7 @@ void ArmyControl::SetArmyFlag()
     WorldMapControl::AddTriggerBox(flagObject);
     std::weak_ptr<Entity> self = weak_from_this();
     InputManager::Instance().AddOnClickEvent(flagObject, [self, this](engine::GameObject* tapped) {
-        if (!self.expired()) {
+        if (auto alive = self.lock()) {
             OnClick(tapped);
         }
     });
@@ -378,7 +378,7 @@ void ArmyControl::SetRoute(std::vector<engine::Vector3> listPoints, float speed)
     }
     std::weak_ptr<Entity> self = weak_from_this();
     movment->SetPathOverCallbackCS([self, this] {
-        if (!self.expired()) {
+        if (auto alive = self.lock()) {
             OnPathOver();
         }
     });

@@ -542,7 +542,12 @@ void WorldMapControl::Update()
             continue;
         }
         ArmyControl* control = army->ArmyCtrl.Get();
-        if (control == nullptr || control->GetEntityObject() == nullptr) {
+        if (control == nullptr) {
+            // A record no build has given a controller yet (one restored while the map was up): nothing to step;
+            // the next build makes its controller.
+            continue;
+        }
+        if (control->GetEntityObject() == nullptr) {
             engine::Log::Error(army->Major + ", ArmyCtrl.EntityObject == null");
             army->State = ArmyControlEnums::State::Destroy;
             continue;
