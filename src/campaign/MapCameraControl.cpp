@@ -53,9 +53,14 @@ engine::Camera* MapCameraControl::SceneCamera()
 void MapCameraControl::Initialize()
 {
     Frame frame = CurrentFrame();
-    ScreenControl::Instance().Initialize(static_cast<float>(frame.designWidth),
-                                         static_cast<float>(frame.designHeight));
-    frame = CurrentFrame();
+    if (frame.designWidth <= 0 || frame.designHeight <= 0) {
+        // The screen's ratios would divide by zero; the camera keeps the last ratio instead.
+        engine::Log::Error("MapCameraControl Initialize: no design screen size in the global config");
+    } else {
+        ScreenControl::Instance().Initialize(static_cast<float>(frame.designWidth),
+                                             static_cast<float>(frame.designHeight));
+        frame = CurrentFrame();
+    }
     m_cameraSizeMax = (frame.mapSizeY - static_cast<float>(frame.designHeight)) * 0.5f * 0.5f +
                       static_cast<float>(frame.designHeight / 2);
     if (engine::Camera* camera = SceneCamera()) {

@@ -3,9 +3,9 @@
 #include "engine/core/Vector.h"
 #include "framework/Singleton.h"
 
-#include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 // The roads of the scenario as a graph of cities, and the routes armies walk over it: the chain of cities with
@@ -51,18 +51,18 @@ public:
 
     // The roads in sheet order and the neighbour lists, as built.
     const std::vector<Road>& Roads() const { return m_path; }
-    const std::map<std::string, Names, std::less<>>& NearbyCities() const { return m_nearbyCities; }
+    const std::unordered_map<std::string, Names>& NearbyCities() const { return m_nearbyCities; }
 
 private:
     const Road* FindRoad(const std::string& fromCity, const std::string& toCity) const;
     std::optional<Names> WalkBack(const std::string& fromCity, const std::string& toCity,
-                                  const std::map<std::string, int, std::less<>>& depths) const;
+                                  const std::unordered_map<std::string, int>& depths) const;
     // The route from a position on `road` to the goal, the road cut at the position's first point.
     std::optional<Route> RouteAlongRoad(const Road& road, engine::Vector3 position, const std::string& toCity) const;
     static void LogNoStart(engine::Vector3 position, const std::string& toCity);
 
     std::vector<Road> m_path;
-    std::map<std::string, Names, std::less<>> m_nearbyCities;
+    std::unordered_map<std::string, Names> m_nearbyCities;
     // The first road of each pair of cities, under both orders of the pair: city, then city, to the road's index.
-    std::map<std::string, std::map<std::string, size_t, std::less<>>, std::less<>> m_firstRoad;
+    std::unordered_map<std::string, std::unordered_map<std::string, size_t>> m_firstRoad;
 };

@@ -46,7 +46,7 @@ std::optional<MyPathfinding::Names> MyPathfinding::GetRouteCitys(const std::stri
                                                                  const std::string& toCity) const
 {
     std::deque<std::string> queue{fromCity};
-    std::map<std::string, int, std::less<>> depths{{fromCity, 1}};
+    std::unordered_map<std::string, int> depths{{fromCity, 1}};
     for (int step = 0; step < kMaxSteps; ++step) {
         const std::string head = queue.front();
         const int headDepth = depths.at(head);
@@ -74,7 +74,7 @@ std::optional<MyPathfinding::Names> MyPathfinding::GetRouteCitys(const std::stri
 }
 
 std::optional<MyPathfinding::Names> MyPathfinding::WalkBack(const std::string& fromCity, const std::string& toCity,
-                                                            const std::map<std::string, int, std::less<>>& depths) const
+                                                            const std::unordered_map<std::string, int>& depths) const
 {
     // The predecessor is found by its depth alone, whether or not the road to it is open.
     Names chain{toCity};

@@ -133,6 +133,16 @@ TEST_F(MapCameraTest, ZoomStopsAtEitherEndAndClampsThePositionAgain)
     EXPECT_EQ(Position(), Vector3(100, 180, -10));
 }
 
+TEST_F(MapCameraTest, WithoutADesignScreenTheScreenRatioIsLeftAsItWas)
+{
+    ScreenControl::Instance().Initialize(800, 480);
+    GlobalConfig::Data->DesignScreenWidth = 0;
+    GlobalConfig::Data->DesignScreenHeight = 0;
+    Control().Initialize();
+    EXPECT_FLOAT_EQ(ScreenControl::Instance().ScaleRatio(), 1);
+    EXPECT_TRUE(log.Contains("MapCameraControl Initialize: no design screen size in the global config"));
+}
+
 TEST_F(MapCameraTest, APanMovesTheCameraByTheDeltaWithinTheMap)
 {
     Control().Initialize();

@@ -3,6 +3,7 @@
 #include "engine/lua/LuaState.h"
 #include "engine/resources/Sprite.h"
 #include "engine/resources/Texture.h"
+#include "engine/ui/TextTools.h"
 #include "framework/ResourcesManager.h"
 
 #include <cmath>
@@ -107,6 +108,23 @@ TEST_F(MapContentTest, TheFlagsOfTheMarchingTroopsAndOfTheDungeonKingHaveRows)
 {
     EXPECT_TRUE(Has(M::ThingsFlags, GlobalConfig::Data->TroopFlag)) << GlobalConfig::Data->TroopFlag;
     EXPECT_TRUE(Has(M::ThingsFlags, "27"));
+}
+
+TEST_F(MapContentTest, EveryFlagRowShowsFramesThatExistAndKingsFlyFlagsOfTheirOwn)
+{
+    std::set<std::string> directories;
+    for (const auto& [key, row] : *M::ThingsFlags->Data()) {
+        SCOPED_TRACE(key);
+        std::vector<std::string_view> frames = engine::TextTools::Split(row->Wait, ',');
+        ASSERT_GT(frames.size(), 1u) << row->Wait;
+        for (size_t i = 1; i < frames.size(); ++i) {
+            const std::string path = GlobalConfig::Data->PathShape + "/" + row->Directory + "/" + std::string(frames[i]);
+            EXPECT_NE(Resources().Load<engine::Sprite>(path), nullptr) << path;
+        }
+        if (key != GlobalConfig::Data->TroopFlag) {
+            EXPECT_TRUE(directories.insert(row->Directory).second) << "two flags look alike: " << row->Directory;
+        }
+    }
 }
 
 TEST_F(MapContentTest, TheMapsScriptFunctionsExistAndRunQuietly)
