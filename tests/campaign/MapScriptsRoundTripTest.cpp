@@ -1,6 +1,7 @@
 #include "campaign/WorldMapFixture.h"
 
 #include "data/GeneralInfo.h"
+#include "framework/InputManager.h"
 #include "framework/LuaFunctionHelper.h"
 
 namespace {
@@ -51,6 +52,28 @@ function Where() return record.CityTo .. " " .. math.floor(record.Position.x) ..
     EXPECT_EQ(Eval("Seen"), "1,4");
     EXPECT_EQ(Store().GetGeneralInfo("赵云")->City(), "代郡");
     EXPECT_EQ(Store().GetGeneralInfo("田楷")->City(), "代郡");
+}
+
+TEST_F(WorldMapTest, ScriptsMakeArmiesFromOneRecordOrEightValuesAndResumeTheMapThroughIsPause)
+{
+    StartScenario(2560);
+    EnterMap();
+    Run("import('WorldMapControl') import('ArmyControl') import('ArmyInfo') import('Vector3') "
+        "function TwoArguments() return pcall(ArmyControl.New, 'a', 'b') end "
+        "function FromRecord() local r = ArmyInfo.New() r.King = '公孙瓒' r.Major = '赵云' "
+        "r.Position = Vector3.New(1880, 260, 0) local a = ArmyControl.New(r) return r.ArmyCtrl == a end "
+        "function Resume() WorldMapControl.Instance.IsPause = false return WorldMapControl.Instance.IsPause end");
+    auto failed = LuaFunctionHelper::CallFunction("TwoArguments");
+    ASSERT_TRUE(failed && failed->size() == 2);
+    EXPECT_FALSE((*failed)[0].AsBool());
+    EXPECT_NE((*failed)[1].ToText().find("invalid arguments to method: ArmyControl.New"), std::string::npos)
+        << (*failed)[1].ToText();
+    EXPECT_EQ(Eval("FromRecord"), "True");
+
+    Map().SetIsPauseProperty(true);
+    EXPECT_FALSE(InputManager::Instance().IsEnabled());
+    EXPECT_EQ(Eval("Resume"), "False");
+    EXPECT_TRUE(InputManager::Instance().IsEnabled());
 }
 
 } // namespace
