@@ -2,6 +2,7 @@
 
 #include "bindings/FieldRows.h"
 #include "bindings/SharedResult.h"
+#include "campaign/ArmyControl.h"
 #include "data/ArmyInfo.h"
 #include "data/CityInfo.h"
 #include "data/GeneralInfo.h"
@@ -19,11 +20,10 @@ namespace {
 
 using A = ArmyInfo;
 
-// The army's moving object on the world map belongs to the world map, which is not built yet; until it is, the
-// script sees no moving object.
-Value NoArmyControl(ArmyInfo&)
+// The army's controller while the world map shows it; nil otherwise.
+ArmyControl* ArmyCtrlOf(ArmyInfo& army)
 {
-    return {};
+    return army.ArmyCtrl.Get();
 }
 
 const LuaMethodEntry kArmyMethods[] = {
@@ -46,7 +46,7 @@ const LuaFieldEntry kArmyFields[] = {
     Member<&A::Generals>("Generals"),
     Member<&A::Prisons>("Prisons"),
     Member<&A::Route>("Route"),
-    ReadOnly<&NoArmyControl>("ArmyCtrl"),
+    ReadOnly<&ArmyCtrlOf>("ArmyCtrl"),
     ReadOnly<&A::SoldierNum>("SoldierNum"),
 };
 

@@ -42,7 +42,7 @@ const LuaFieldEntry kManagerFields[] = {
      }>},
 };
 
-// The four state libraries share one table. Their objects are states of the machine, so they are read as the
+// The state libraries share one table. Their objects are states of the machine, so they are read as the
 // state interface wherever a state is asked for.
 template <class S> struct StateRows
 {
@@ -100,4 +100,14 @@ void SelectKingState_wrapWrap::Register(lua_State* L)
 void BattleSelectState_wrapWrap::Register(lua_State* L)
 {
     RegisterState<BattleSelectState>(L, "BattleSelectState_wrap", "BattleSelectState");
+}
+
+void InternalAffairsState_wrapWrap::Register(lua_State* L)
+{
+    RegisterState<InternalAffairsState>(L, "InternalAffairsState_wrap", "InternalAffairsState");
+}
+
+void WorldMapState_wrapWrap::Register(lua_State* L)
+{
+    RegisterState<WorldMapState>(L, "WorldMapState_wrap", "WorldMapState");
 }

@@ -23,3 +23,13 @@ struct BattleSelectState_wrapWrap
 {
     static void Register(lua_State* L);
 };
+
+struct InternalAffairsState_wrapWrap
+{
+    static void Register(lua_State* L);
+};
+
+struct WorldMapState_wrapWrap
+{
+    static void Register(lua_State* L);
+};

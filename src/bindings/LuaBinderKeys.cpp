@@ -1,5 +1,6 @@
 #include "bindings/BaseCollectionWraps.h"
 #include "bindings/BattleWraps.h"
+#include "bindings/CampaignMapWraps.h"
 #include "bindings/CampaignRoutesWraps.h"
 #include "bindings/DebuggingWrap.h"
 #include "bindings/DelegateFactoryWrap.h"
@@ -42,7 +43,7 @@ namespace {
 // nothing until its binding fills the row.
 const LuaBinder::Row kGameKeys[] = {
     {"AnimationComponentWrap", &AnimationComponentWrap::Register},
-    {"ArmyControlWrap", nullptr},
+    {"ArmyControlWrap", &ArmyControlWrap::Register},
     {"ArmyInfoWrap", &ArmyInfoWrap::Register},
     {"BattleSelectState_wrapWrap", &BattleSelectState_wrapWrap::Register},
     {"CityInfoWrap", &CityInfoWrap::Register},
@@ -71,7 +72,7 @@ const LuaBinder::Row kGameKeys[] = {
     {"HistoricalEventsHappenControlWrap", nullptr},
     {"HumanEntityWrap", &HumanEntityWrap::Register},
     {"InputManagerWrap", &InputManagerWrap::Register},
-    {"InternalAffairsState_wrapWrap", nullptr},
+    {"InternalAffairsState_wrapWrap", &InternalAffairsState_wrapWrap::Register},
     {"IStateWrap", &IStateWrap::Register},
     {"KingInfoWrap", &KingInfoWrap::Register},
     {"KingInfo_stringWrap", &KingInfo_stringWrap::Register},
@@ -114,8 +115,8 @@ const LuaBinder::Row kGameKeys[] = {
     {"Wise021Wrap", nullptr},
     {"WiseControlWrap", nullptr},
     {"WiseItemBaseWrap", nullptr},
-    {"WorldMapControlWrap", nullptr},
-    {"WorldMapState_wrapWrap", nullptr},
+    {"WorldMapControlWrap", &WorldMapControlWrap::Register},
+    {"WorldMapState_wrapWrap", &WorldMapState_wrapWrap::Register},
     {"XMLReadItemWrap", &XMLReadItemWrap::Register},
     {"XMLReadMagicWrap", &XMLReadMagicWrap::Register},
     {"XMLReadMessageWrap", &XMLReadMessageWrap::Register},

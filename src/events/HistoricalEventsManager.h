@@ -20,9 +20,6 @@ public:
     void LoadTimesEvents(int index);
     // Tests the pending events against the running game; true when one took place. None do yet.
     bool CheckEvents();
-    // An event's duel is being fought; no event starts one yet.
-    bool IsSoloMode() const { return false; }
-
     const std::vector<std::string>& EventBackgrounds() const { return m_listEventBG; }
 
     // Generals whom pending events will bring onto the map; they do not come of age or show up in searches
@@ -40,6 +37,10 @@ public:
     void LoadEvents(const pugi::xml_node& element);
     // The event of a save's HistoryEvents element; std::runtime_error for a flag that is neither True nor False.
     static HistoricalEventsDefine::Data ReadEvent(const pugi::xml_node& element);
+    // An event duel is under way.
+    bool IsSoloMode = false;
+    // The game state is being entered again on the way back from an event duel.
+    bool IsComebackFromSoloMode = false;
 
 private:
     std::vector<std::string> m_listEventBG;

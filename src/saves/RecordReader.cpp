@@ -1,5 +1,6 @@
 #include "saves/RecordReader.h"
 
+#include "campaign/WorldMapControl.h"
 #include "data/ArmyInfo.h"
 #include "data/CityInfo.h"
 #include "data/GeneralInfo.h"
@@ -433,7 +434,7 @@ void RecordReader::Commit()
     game.SetCurrentMonth(m_currentMonth);
     game.SetCanShowAD(m_canShowAD);
     game.SetIsFirstEnter(m_isFirstEnter);
-    StartupSteps::MapCameraOffset() = m_cameraOffset;
+    WorldMapControl::Instance().CameraOffset = m_cameraOffset;
     game.SetDefeatGodNum(m_defeatGodNum);
     game.SoloYear = m_soloYear;
     game.SetRecordID(m_recordID);

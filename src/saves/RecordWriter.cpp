@@ -1,5 +1,6 @@
 #include "saves/RecordWriter.h"
 
+#include "campaign/WorldMapControl.h"
 #include "data/ArmyInfo.h"
 #include "data/CityInfo.h"
 #include "data/GeneralInfo.h"
@@ -66,7 +67,7 @@ void RecordWriter::WriteHeadAndMisc()
     m_root = m_document.append_child("GameRecord");
     Append("Misc");
     m_controller.SetXMLData("IsFirstEnter", game.IsFirstEnter());
-    m_controller.SetXMLData("StrategyCamPos", StartupSteps::MapCameraOffset());
+    m_controller.SetXMLData("StrategyCamPos", WorldMapControl::Instance().CameraOffset);
     m_controller.SetXMLData("DefeatGodNum", game.DefeatGodNum());
     m_controller.SetXMLData("SoloYear", game.SoloYear);
     m_controller.SetXMLData("RecordID", game.RecordID());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "campaign/WorldMapControl.h"
 #include "data/LuaDataManager.h"
 #include "data/RecordsWorld.h"
 #include "engine/core/GameObject.h"
@@ -32,6 +33,7 @@
 inline void ResetGameServices()
 {
     ButtonsPool::Reset();
+    WorldMapControl::Reset();
     WiseControl::Reset();
     HistoricalEventsManager::Reset();
     SoundController::Reset();

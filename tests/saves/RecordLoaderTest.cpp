@@ -1,3 +1,4 @@
+#include "campaign/WorldMapControl.h"
 #include "saves/SavesFixture.h"
 
 #include "saves/Encryption.h"
@@ -59,7 +60,7 @@ TEST_F(RecordLoaderTest, ALoadedGameSavesAgainToTheSameBytes)
     Store().Kings().Remove("孙权");
     HistoricalEventsManager::Instance().m_listEvent.clear();
     Game().GeneralMustKillMagic.clear();
-    StartupSteps::MapCameraOffset() = {};
+    WorldMapControl::Instance().CameraOffset = {};
     LuaDataManager::Path.reset();
 
     ASSERT_TRUE(Records().LoadRecord(2)) << LogText();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "campaign/WorldMapControl.h"
 #include "data/RecordsFixture.h"
 #include "data/XMLReadPath.h"
 #include "events/HistoricalEventsManager.h"
@@ -31,7 +32,7 @@ protected:
         game.SoloYear = 188;
         game.GeneralMustKillMagic["关羽"] = 7;
         game.FuBenCompleteGenerals().push_back("张飞");
-        StartupSteps::MapCameraOffset() = {12.3f, -0.5f, 7};
+        WorldMapControl::Instance().CameraOffset = {12.3f, -0.5f, 7};
         auto roads = std::make_shared<XMLReadPath>();
         AddRoad(*roads, "1", "成都", "许昌", "120", "100,200 300,100");
         AddRoad(*roads, "2", "许昌", "建业", "80", "300,100 400,300");
@@ -57,7 +58,7 @@ protected:
         RecordController::Reset();
         GamePublic::Reset();
         HistoricalEventsManager::Reset();
-        StartupSteps::MapCameraOffset() = {};
+        WorldMapControl::Instance().CameraOffset = {};
     }
 
     // Whether some logged message holds the text.

@@ -1,6 +1,7 @@
 #include "framework/startup/StartupSteps.h"
 
 #include "campaign/MyPathfinding.h"
+#include "campaign/WorldMapControl.h"
 #include "data/LuaDataManager.h"
 #include "engine/core/Log.h"
 #include "framework/GlobalConfig.h"
@@ -74,12 +75,6 @@ void InitPathfinding()
     MyPathfinding::Instance().Initialize();
 }
 
-engine::Vector3& MapCameraOffset()
-{
-    static engine::Vector3 offset;
-    return offset;
-}
-
 void SaveAutoRecord()
 {
     RecordController::Instance().SaveRecord(1, Callback<>());
@@ -107,7 +102,7 @@ bool LoadFubenBackup()
 
 void GetWorldMapSprite()
 {
-    engine::Log::Info("WorldMapControl GetWorldMapSprite: no map picture is loaded yet");
+    WorldMapControl::Instance().GetWorldMapSprite();
 }
 
 void SetEventSolo(const std::string& opponent, const std::string& general)

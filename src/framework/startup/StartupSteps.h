@@ -31,9 +31,6 @@ void UpdateInputManager();
 void InitSoundController();
 // MyPathfinding Initialize: the road graph of the loaded scenario's cities.
 void InitPathfinding();
-// WorldMapControl CameraOffset: the world-map camera position kept while the map scene is rebuilt; the saves
-// write and restore it.
-engine::Vector3& MapCameraOffset();
 // RecordController SaveRecord(1, none): the autosave on entering internal affairs.
 void SaveAutoRecord();
 // The dungeon entry's backup: the next backup slot (RecordController GetFubenBackIndex) into GamePublic

@@ -105,8 +105,12 @@ const HookCase kHooks[] = {
     {"SelectTimesState", "SelectTimesState.OnEnter,SelectTimesState.OnExit,WarState.OnEnter"},
     // The era list calls the king list's entry itself.
     {"SelectKingState", "SelectKingState.OnExit,WarState.OnEnter"},
-    {"InternalAffairsState", "InternalAffairsState.OnEnter,InternalAffairsState.OnExit,WarState.OnEnter"},
-    {"WorldMapState", "WorldMapState.OnEnter,WorldMapState.OnUpdate,WorldMapState.OnExit,WarState.OnEnter"},
+    // The month's own hooks come around the state's.
+    {"InternalAffairsState", "OnInternamAffairsEnter.OnInternamAffairsEnter,InternalAffairsState.OnEnter,"
+                             "InternalAffairsState.OnExit,OnInternamAffairsExit.OnInternamAffairsExit,WarState.OnEnter"},
+    // Leaving the first month of a new game keeps the map picture and says so.
+    {"WorldMapState", "WorldMapState.OnEnter,WorldMapState.OnUpdate,WorldMapState.OnExit,"
+                      "OnWorldMapSceneExit.OnWorldMapSceneExit,WarState.OnEnter"},
     {"BattleSelectState",
      "BattleSelectState.OnEnter,BattleSelectState.Update,BattleSelectState.OnExit,WarState.OnEnter"},
     // The battle forwards its entry and exit; its step is the battle's own.
@@ -140,7 +144,7 @@ TEST_F(GameStatesManagerTest, ChangingToTheCurrentStateRunsItsExitAndEntryAgain)
     manager.ChangeState("WorldMapState");
     ClearCalls();
     manager.ChangeState("WorldMapState");
-    EXPECT_EQ(Calls(), "WorldMapState.OnExit,WorldMapState.OnEnter");
+    EXPECT_EQ(Calls(), "WorldMapState.OnExit,OnWorldMapSceneExit.OnWorldMapSceneExit,WorldMapState.OnEnter");
     EXPECT_EQ(manager.OldState(), manager.WorldMapState());
     EXPECT_EQ(manager.CurrentState(), manager.WorldMapState());
 }

@@ -26,7 +26,8 @@ struct FirstSceneCase
 
 const FirstSceneCase kFirstScenes[] = {
     {"StartMenu", "'StartMenuScene'", "StartMenuState", 0, false, "StartMenuState.OnEnter"},
-    {"InternalAffairs", "'InternalAffairsScene'", "InternalAffairsState", 1, true, "InternalAffairsState.OnEnter"},
+    {"InternalAffairs", "'InternalAffairsScene'", "InternalAffairsState", 1, true,
+     "OnInternamAffairsEnter.OnInternamAffairsEnter,InternalAffairsState.OnEnter"},
     // The frame loop steps the state late in the same first frame.
     {"WorldMap", "'WorldMapScene'", "WorldMapState", 1, false, "WorldMapState.OnEnter,WorldMapState.OnUpdate"},
     {"BattleSelect", "'BattleSelectScene'", "BattleSelectState", 1, false,

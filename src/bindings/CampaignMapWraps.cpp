@@ -1,0 +1,105 @@
+#include "bindings/CampaignMapWraps.h"
+
+#include "campaign/ArmyControl.h"
+#include "campaign/WorldMapControl.h"
+#include "data/ArmyInfo.h"
+#include "engine/lua/LuaStub.h"
+#include "engine/resources/Sprite.h"
+#include "framework/AnimationComponent.h"
+
+using namespace engine;
+
+namespace {
+
+using W = WorldMapControl;
+
+const LuaMethodEntry kMapMethods[] = {
+    {"Initialize", LuaMethod<+[](W& w) { w.Initialize(); }>},
+    {"UnInitialize", LuaMethod<+[](W& w) { w.UnInitialize(); }>},
+    {"Update", LuaMethod<&W::Update>},
+    {"Build", LuaMethod<&W::BuildLua>},
+    {"BuildLua", LuaMethod<&W::BuildLua>},
+    {"GetWorldMapSprite", LuaMethod<&W::GetWorldMapSprite>},
+    {"ShowCity", LuaMethod<&W::ShowCity>},
+    {"SetCityFlag", LuaMethod<&W::SetCityFlag>},
+    {"OnArmyClick", LuaMethod<&W::OnArmyClick>},
+    {"SetIsPause", LuaMethod<&W::SetIsPause>},
+    {"SetCameraMoveToCity", LuaMethod<&W::SetCameraMoveToCity>},
+    {"New", LuaNew<LuaCtor<W>>},
+    {"GetClassType", LuaGetClassType},
+};
+
+const LuaFieldEntry kMapFields[] = {
+    {"Instance", LuaGetter<+[]() { return W::SharedInstance(); }>},
+    {"IsShowDialog", LuaGetter<&W::IsShowDialog>, LuaSetter<&W::IsShowDialog>},
+    {"m_awardString", LuaGetter<&W::m_awardString>, LuaSetter<&W::m_awardString>},
+    {"CameraOffset", LuaGetter<&W::CameraOffset>, LuaSetter<&W::CameraOffset>},
+    {"IsPause", LuaGetter<&W::IsPause>, LuaSetter<&W::SetIsPauseProperty>},
+    {"IsSetTargetCity", LuaGetter<&W::IsSetTargetCity>, LuaSetter<&W::IsSetTargetCity>},
+    {"SetTargetCityCallbackLua", LuaGetter<&W::SetTargetCityCallbackLua>, LuaSetter<&W::SetTargetCityCallbackLua>},
+    {"MapSceneRoot", LuaGetter<&W::MapSceneRoot>},
+};
+
+using A = ArmyControl;
+
+std::shared_ptr<A> NewFromRecord(std::shared_ptr<ArmyInfo> army)
+{
+    return A::Create(std::move(army));
+}
+
+using Names = std::vector<std::string>;
+
+// The lists as list objects (List_string); the new record takes their names over.
+std::shared_ptr<A> NewArmy(const std::string& king, const std::string& city, const std::string& commander,
+                           const std::string& wise, int money, Vector3 position, Names& generals, Names& prisons)
+{
+    return A::Create(king, city, commander, wise, money, position, generals, prisons);
+}
+
+// The same with the lists as tables of names.
+std::shared_ptr<A> NewArmyOfTables(const std::string& king, const std::string& city, const std::string& commander,
+                                   const std::string& wise, int money, Vector3 position, const Names& generals,
+                                   const Names& prisons)
+{
+    return A::Create(king, city, commander, wise, money, position, generals, prisons);
+}
+
+const LuaMethodEntry kArmyMethods[] = {
+    {"Initialize", LuaMethod<+[](A& a) { a.Initialize(); }>},
+    {"UnInitialize", LuaMethod<+[](A& a) { a.UnInitialize(); }>},
+    {"Destroy", LuaMethod<+[](A& a) { a.Destroy(); }>},
+    {"Update", LuaMethod<+[](A& a) { a.Update(); }>},
+    {"SetDirection", LuaMethod<&A::SetDirection>},
+    {"Standby", LuaMethod<&A::Standby>},
+    {"Pause", LuaMethod<&A::Pause>},
+    {"Resume", LuaMethod<&A::Resume>},
+    {"CheckMovePoint", LuaMethod<&A::CheckMovePoint>},
+    {"EnterCity", LuaMethod<&A::EnterCity>},
+    {"SetRoute", LuaMethod<&A::SetRoute>},
+    {"ChangeToCity", LuaMethod<&A::ChangeToCity>},
+    {"MoveToCity", LuaMethod<&A::MoveToCity>},
+    {"Attack", LuaMethod<+[](A& a, std::shared_ptr<ArmyInfo> army, bool isFirst) { a.Attack(army, isFirst); },
+                         +[](A& a, const std::string& cityName, bool isFirst) { a.Attack(cityName, isFirst); }>},
+    {"SetArmyFlag", LuaMethod<&A::SetArmyFlag>},
+    {"FindMajorWise", LuaMethod<&A::FindMajorWise>},
+    {"New", LuaNew<&NewFromRecord, &NewArmy, &NewArmyOfTables>},
+    {"GetClassType", LuaGetClassType},
+};
+
+const LuaFieldEntry kArmyFields[] = {
+    {"m_flagAnim", LuaGetter<&A::FlagAnim>},
+    {"m_runSpeed", LuaGetter<&A::m_runSpeed>, LuaSetter<&A::m_runSpeed>},
+    {"ArmyInfo", LuaGetter<&A::ArmyInfo>},
+};
+
+} // namespace
+
+void WorldMapControlWrap::Register(lua_State* L)
+{
+    LuaRegister<W, Singleton<W>>(L, "WorldMapControl", kMapMethods, kMapFields);
+}
+
+void ArmyControlWrap::Register(lua_State* L)
+{
+    LuaRegister<A, Entity>(L, "ArmyControl", kArmyMethods, kArmyFields);
+}
