@@ -1,6 +1,13 @@
--- The choice of the era: its screen comes with the era list.
+-- The choice of the era: the era list's view, which loads the era a tap names and moves on to the kings.
 SelectTimesState = {}
 
-function SelectTimesState.OnEnter() end
+local ViewPath = "Prefabs/UI/SelectTimesCS"
 
-function SelectTimesState.OnExit() end
+function SelectTimesState.OnEnter()
+    import("UIManager")
+    UIManager.Instance:ShowView(ViewPath)
+end
+
+function SelectTimesState.OnExit()
+    UIManager.Instance:DestroyView(ViewPath)
+end

@@ -3,6 +3,7 @@
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/ui/EventTrigger.h"
 #include "framework/FloatTipsControl.h"
+#include "framework/KeyboardMenu.h"
 #include "framework/MyTween.h"
 #include "framework/ProgressControl.h"
 #include "framework/ScreenAdaptive.h"
@@ -38,6 +39,10 @@ void RegisterWidgetComponents(engine::ComponentRegistry& registry)
                                                               Field("m_message", &ProgressControl::m_message),
                                                           });
     registry.Register<MyTween>("MyTween");
+    registry.Register<KeyboardMenu>("KeyboardMenu", {
+                                                        Field("m_itemsRoot", &KeyboardMenu::m_itemsRoot),
+                                                        Field("m_focusMark", &KeyboardMenu::m_focusMark),
+                                                    });
     registry.Register<TweenComponent>("TweenComponent");
     registry.Register<ScreenAdaptive>("ScreenAdaptive", {
                                                             Field("m_type", &ScreenAdaptive::m_type),

@@ -82,7 +82,7 @@ TEST_F(ContentScriptsTest, TheScriptsDefineNoGlobalsBeyondTheirModules)
     EXPECT_EQ(lua.Globals().Get("AddedText").AsText(),
               "BattleSelectState,DataBattle,DataForce,DataGeneralShortName,DataGlobalConfig,DataLanguage,"
               "DataResourcePath,DialogueControl,EndState,EnterScene,HistoryTimeControl,InternalAffairsState,"
-              "LuaFunctionHelper,SelectKingState,SelectTargetControl,SelectTimesState,StartMenuState,"
+              "LuaFunctionHelper,SelectKingState,SelectKingView,SelectTargetControl,SelectTimesState,StartMenuState,"
               "SurrenderGeneralsState,WorldMapState");
 }
 

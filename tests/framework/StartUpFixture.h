@@ -8,14 +8,18 @@
 #include "engine/resources/ComponentRegistry.h"
 #include "events/HistoricalEventsManager.h"
 #include "framework/ButtonsPool.h"
+#include "framework/FadePanel.h"
 #include "framework/GameDefine.h"
+#include "framework/GlobalConfig.h"
 #include "framework/InputManager.h"
 #include "framework/LuaFunctionHelper.h"
 #include "framework/ResourcesManager.h"
 #include "framework/ScreenControl.h"
 #include "framework/ScriptHostFixture.h"
 #include "framework/SoundController.h"
+#include "framework/UIManager.h"
 #include "framework/startup/GameComponents.h"
+#include "framework/startup/GameScenes.h"
 #include "framework/startup/GameStatesManager.h"
 #include "framework/startup/Main.h"
 #include "skills/WiseControl.h"
@@ -95,4 +99,46 @@ protected:
         return results && !results->empty() ? results->front().AsText() : "(no recorder)";
     }
     void ClearCalls() { LuaFunctionHelper::CallFunction("ClearCalls"); }
+};
+
+// The game over the real content folder with its scenes registered; `start` names the first scene, not loaded yet.
+class RealContentTest : public testing::Test
+{
+protected:
+    RealContentTest() : app(Options())
+    {
+        Reset();
+        RegisterGameComponents(engine::ComponentRegistry::Global());
+        start = RegisterGameScenes(app.Scenes());
+    }
+    ~RealContentTest() override { Reset(); }
+    static void Reset()
+    {
+        GamePublic::Reset();
+        UIManager::Reset();
+        FadePanel::Reset();
+        ResetGameServices();
+        GlobalConfig::Data.reset();
+    }
+    // Through the launch scene into the start menu.
+    void StartToTheMenu()
+    {
+        app.Scenes().LoadSceneNow(start);
+        app.Advance(2);
+    }
+    static engine::AppOptions Options()
+    {
+        engine::AppOptions o = EngineTest::MakeOptions();
+        o.contentFolder = TIANXIA_SOURCE_CONTENT;
+        return o;
+    }
+    std::string CurrentState()
+    {
+        const auto& states = GamePublic::Instance().GameStatesManager();
+        return states && states->CurrentState() ? states->CurrentState()->Name() : "";
+    }
+
+    engine::LogCapture log;
+    engine::Application app;
+    std::string start;
 };

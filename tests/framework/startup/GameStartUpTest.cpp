@@ -35,43 +35,15 @@ namespace {
 // The game's own road over the real content: the launch scene (content/Prefabs/Scenes/LaunchScene/), the main
 // scene's templates (content/Prefabs/Scenes/MainScene/), the pooled widgets (content/Prefabs/UI/ButtonExample/),
 // the scripts of content/gamelua/ with the start menu's hook (StartMenuState.lua).
-class GameStartUpTest : public testing::Test
+class GameStartUpTest : public RealContentTest
 {
 protected:
-    GameStartUpTest() : app(Options())
-    {
-        Reset();
-        RegisterGameComponents(ComponentRegistry::Global());
-        start = RegisterGameScenes(app.Scenes());
-    }
-    ~GameStartUpTest() override { Reset(); }
-    static void Reset()
-    {
-        GamePublic::Reset();
-        ResetGameServices();
-        GlobalConfig::Data.reset();
-    }
-    static AppOptions Options()
-    {
-        AppOptions o = EngineTest::MakeOptions();
-        o.contentFolder = TIANXIA_SOURCE_CONTENT;
-        return o;
-    }
-    std::string CurrentState()
-    {
-        const auto& states = GamePublic::Instance().GameStatesManager();
-        return states && states->CurrentState() ? states->CurrentState()->Name() : "";
-    }
     void ExpectNoErrors()
     {
         for (LogType type : {LogType::Error, LogType::Exception, LogType::Assert, LogType::Warning}) {
             EXPECT_TRUE(log.Texts(type).empty()) << log.Texts(type).front();
         }
     }
-
-    LogCapture log;
-    Application app;
-    std::string start;
 };
 
 TEST_F(GameStartUpTest, TheGameGoesThroughTheLaunchSceneToTheStartMenu)
