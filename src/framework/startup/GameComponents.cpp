@@ -1,5 +1,6 @@
 #include "framework/startup/GameComponents.h"
 
+#include "campaign/CampaignComponents.h"
 #include "engine/EngineComponents.h"
 #include "framework/EntityComponents.h"
 #include "framework/PanelComponents.h"
@@ -15,4 +16,5 @@ void RegisterGameComponents(engine::ComponentRegistry& registry)
     RegisterWidgetComponents(registry);
     RegisterPanelComponents(registry);
     RegisterAdsComponents(registry);
+    RegisterCampaignComponents(registry);
 }

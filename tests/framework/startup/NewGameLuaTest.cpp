@@ -28,7 +28,7 @@ TEST_F(NewGameLuaTest, AScriptReadsTheErasLoadsOneListsItsKingsAndTakesOne)
 {
     ASSERT_EQ(CurrentState(), "StartMenuState");
     Run("import('GamePublic') import('DataManager') import('List_string') game = GamePublic.Instance");
-    EXPECT_EQ(Eval("game.TimesList.Length").AsInt(), 1);
+    EXPECT_EQ(Eval("game.TimesList.Count").AsInt(), 1);
     EXPECT_EQ(Eval("game.TimesList[0]").AsText(), "群雄割据");
     EXPECT_TRUE(Eval("game:LoadTimesInfo(1)").AsBool());
     EXPECT_EQ(Eval("game.CurrentTimes").AsInt(), 1);
