@@ -24,7 +24,6 @@ public:
     void SetAlliance(const std::string& kingName);
     void SetEnemy(const std::string& kingName);
     void SetAllianceTime(const std::string& time);
-    const std::string& General() const { return m_general; }
 
     void OnButtonOK(engine::GameObject* go);
     void OnButtonCancel(engine::GameObject* go);

@@ -22,6 +22,8 @@ public:
     static constexpr float kCloseWait = 0.2f;
 
     engine::Ref<engine::GameObject> m_frame;
+    // The general who carries out the proposal.
+    std::string m_general;
 
     // The player's king's generals who may carry out diplomacy: active, intellect at least 90, in list order.
     static std::vector<std::string> ExecutingGenerals(const DataManager& store, const std::string& king);
@@ -46,8 +48,6 @@ protected:
     static std::shared_ptr<GeneralInfo> General(const std::string& name);
     static const std::string& PlayerKing();
     static void ShowChoice(const engine::Ref<engine::GameObject>& label, const std::string& text);
-
-    std::string m_general;
 
 private:
     void Close();

@@ -80,10 +80,11 @@ TEST_F(ContentScriptsTest, TheScriptsDefineNoGlobalsBeyondTheirModules)
                 "table.sort(added) AddedText = table.concat(added, ',')",
                 "probe");
     EXPECT_EQ(lua.Globals().Get("AddedText").AsText(),
-              "BattleSelectState,DataBattle,DataForce,DataGeneralShortName,DataGlobalConfig,DataLanguage,"
-              "DataResourcePath,DialogueControl,EndState,EnterScene,HistoryTimeControl,InternalAffairsState,"
-              "LuaFunctionHelper,SelectKingState,SelectKingView,SelectTargetControl,SelectTimesState,StartMenuState,"
-              "SurrenderGeneralsState,WorldMapState");
+              "BattleSelectState,DASControl,DataBattle,DataForce,DataGeneralShortName,DataGlobalConfig,DataLanguage,"
+              "DataResourcePath,DialogueControl,EndState,EnterScene,ForceMapControl,ForceMapView,"
+              "HistoryTimeControl,InternalAffairsControl,InternalAffairsState,LuaFunctionHelper,SelectKingState,"
+              "SelectKingView,SelectTargetControl,SelectTimesState,StartMenuState,SurrenderGeneralsState,"
+              "WorldMapState");
 }
 
 TEST(GameDefineTest, FoldersFollowThePersistentDataFolder)
