@@ -14,10 +14,13 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputDriver.h"
 #include "engine/lua/LuaState.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Surface.h"
 #include "framework/InputManager.h"
 #include "framework/StartUpFixture.h"
 #include "framework/UIManager.h"
 #include "framework/startup/GamePublic.h"
+#include "support/GoldenPicture.h"
 
 #include <string>
 
@@ -30,8 +33,11 @@ namespace {
 class CourtPanelsTest : public RealContentTest
 {
 protected:
-    CourtPanelsTest()
+    explicit CourtPanelsTest(bool drawn = false)
     {
+        if (drawn) {
+            RenderSystem::Get().UseOffscreen(1280, 720);
+        }
         StartToTheMenu();
         Run("import('GamePublic') import('UIManager') game = GamePublic.Instance game:LoadTimesInfo(1)");
     }
@@ -210,6 +216,25 @@ TEST_F(CourtPanelsTest, TheEndingWordsTypeThemselvesOut)
     EXPECT_LT(typing.Index(), typing.Count());
     app.Advance(14);
     EXPECT_EQ(typing.Index(), typing.Count());
+}
+
+class AlliancePictureTest : public CourtPanelsTest
+{
+protected:
+    AlliancePictureTest() : CourtPanelsTest(true) {}
+};
+
+// The alliance panel at rest over the start menu, with a partner and a length chosen, against the picture in
+// tests/fixtures/campaign.
+TEST_F(AlliancePictureTest, TheOpenAlliancePanelMatchesTheGoldenPicture)
+{
+    Open(AllianceUIPanel::m_prefabPath);
+    AllianceUIPanel* panel = AllianceUIPanel::Instance();
+    ASSERT_NE(panel, nullptr);
+    panel->SetAlliance("孙权");
+    panel->SetAllianceTime("3");
+    app.RunFrames(2);
+    ExpectMatchesGoldenPicture(RenderSystem::Get().GetSurface(), "campaign/alliance-panel.png");
 }
 
 } // namespace
