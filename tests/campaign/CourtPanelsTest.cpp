@@ -1,4 +1,5 @@
 #include "campaign/AllianceUIPanel.h"
+#include "campaign/AssaultCGUIControl.h"
 #include "campaign/EndWordShow.h"
 #include "campaign/ForceMapUIPanel.h"
 #include "campaign/GiftUIPanel.h"
@@ -216,6 +217,39 @@ TEST_F(CourtPanelsTest, TheEndingWordsTypeThemselvesOut)
     EXPECT_LT(typing.Index(), typing.Count());
     app.Advance(14);
     EXPECT_EQ(typing.Index(), typing.Count());
+}
+
+TEST_F(CourtPanelsTest, AnAssaultPictureWithoutAGeneralClosesAtOnce)
+{
+    AssaultCGUIControl::m_generalName.clear();
+    Open(AssaultCGUIControl::m_prefabPath);
+    EXPECT_FALSE(IsOpen(AssaultCGUIControl::m_prefabPath));
+}
+
+TEST_F(CourtPanelsTest, AnAssaultPictureThatIsMissingOrClimbsOutIsLoggedAndThePictureStillOpens)
+{
+    auto table = std::make_shared<XMLDataAssaultCG::Dictionary>();
+    const char* shapes[] = {"NoSuchPicture", "../../outside", "/etc/outside", "~/../outside"};
+    for (const char* shape : shapes) {
+        auto row = std::make_shared<XMLDataAssaultCG>();
+        row->Name = "关羽";
+        row->Shape = shape;
+        (*table)["关羽"] = row;
+        LuaDataManager::AssaultCG = table;
+        AssaultCGUIControl::m_generalName = "关羽";
+        AssaultCGUIControl::m_size = 1;
+        log.Clear();
+        Open(AssaultCGUIControl::m_prefabPath);
+        EXPECT_TRUE(IsOpen(AssaultCGUIControl::m_prefabPath)) << shape;
+        EXPECT_TRUE(log.Contains("AssaultCG row \"关羽\": no picture \"" + std::string(shape) + "\"")) << shape;
+        GameObject* view = UIManager::Instance().GetView(AssaultCGUIControl::m_prefabPath);
+        EXPECT_FALSE(view->GetTransform()->Find("Left")->GetGameObject()->IsActiveSelf()) << shape;
+        engine::Input::Driver().Tap({640, 360});
+        app.RunFrames(engine::Input::Driver().QueuedFrames() + 1);
+        EXPECT_FALSE(IsOpen(AssaultCGUIControl::m_prefabPath)) << shape;
+        engine::Input::Driver().Clear();
+    }
+    AssaultCGUIControl::m_generalName.clear();
 }
 
 class AlliancePictureTest : public CourtPanelsTest
