@@ -99,7 +99,7 @@ void PromotionPanel::InitView()
     }
     m_dicTitleGeneral = PromotionRules::CollectHolders(Court(), *titles);
     std::shared_ptr<KingInfo> king = PlayerKing();
-    const int cities = king ? king->TotalCitys() : 0;
+    const int cities = king ? static_cast<int>(king->Citys.size()) : 0;
 
     engine::GameObject* content = m_scrollViewContentRoot.Get();
     if (content == nullptr) {

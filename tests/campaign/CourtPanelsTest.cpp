@@ -6,6 +6,7 @@
 #include "campaign/PromotionPanel.h"
 #include "campaign/SetGeneralSkillPanel.h"
 #include "campaign/UsePlotPanel.h"
+#include "data/CityInfo.h"
 #include "data/DataManager.h"
 #include "data/GeneralInfo.h"
 #include "data/KingInfo.h"
@@ -17,12 +18,15 @@
 #include "engine/lua/LuaState.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Surface.h"
+#include "engine/ui/Text.h"
 #include "framework/InputManager.h"
 #include "framework/StartUpFixture.h"
 #include "framework/UIManager.h"
 #include "framework/startup/GamePublic.h"
+#include "framework/startup/SelectKingListView.h"
 #include "support/GoldenPicture.h"
 
+#include <algorithm>
 #include <string>
 
 using namespace engine;
@@ -162,13 +166,192 @@ TEST_F(CourtPanelsTest, AnAllianceRefusedByADislikingKingStillUsesTheGeneral)
     EXPECT_FALSE(IsOpen(AllianceUIPanel::m_prefabPath));
 }
 
+// The player, a partner and an enemy of the first era, and one of the player's generals made able to carry out
+// diplomacy.
+struct Sides
+{
+    std::string player, partner, enemy;
+    std::shared_ptr<GeneralInfo> general;
+};
+
+Sides PickSides(DataManager& store, int intellect)
+{
+    Sides sides;
+    sides.player = GamePublic::Instance().CurrentKing();
+    std::vector<std::string> others;
+    for (const std::string& king : store.GetKingList()) {
+        if (king != sides.player) {
+            others.push_back(king);
+        }
+    }
+    sides.partner = others.at(0);
+    sides.enemy = others.at(1);
+    sides.general = store.GetGeneralInfo(store.GetKingInfo(sides.player)->Generals.at(0));
+    sides.general->IsActive = true;
+    sides.general->Intellect = intellect;
+    return sides;
+}
+
+TEST_F(CourtPanelsTest, AnAllianceWithAKingWhoLikesThePlayerBindsBothAgainstTheEnemy)
+{
+    Sides sides = PickSides(Store(), 120);
+    std::shared_ptr<KingInfo> partner = Store().GetKingInfo(sides.partner);
+    partner->Closeness[sides.player] = 900;
+    partner->Closeness[sides.enemy] = 0;
+
+    Open(AllianceUIPanel::m_prefabPath);
+    AllianceUIPanel* panel = AllianceUIPanel::Instance();
+    ForceMapUIPanel::HandOn(3, sides.partner);
+    ForceMapUIPanel::HandOn(4, sides.enemy);
+    panel->SetAllianceTime("5");
+    panel->m_general = sides.general->Name;
+    Click(panel->m_buttonOK.Get());
+
+    EXPECT_EQ(Eval("DialogueControl.LastWord").AsText(),
+              sides.partner + " 与我方势力结为同盟, 一致对抗 " + sides.enemy);
+    EXPECT_EQ(partner->Alliance, std::vector<std::string>{sides.player});
+    EXPECT_EQ(partner->AllianceTime, std::vector<int>{5});
+    EXPECT_EQ(partner->Enemy, std::vector<std::string>{sides.enemy});
+    EXPECT_EQ(Store().GetKingInfo(sides.player)->Alliance, std::vector<std::string>{sides.partner});
+    EXPECT_EQ(Store().GetKingInfo(sides.enemy)->GetCloseness(sides.partner), -100);
+    EXPECT_FALSE(sides.general->IsActive);
+}
+
+TEST_F(CourtPanelsTest, AGiftIsTakenByAFriendlyKingAndRefusedBelowMinusTwoHundred)
+{
+    Sides sides = PickSides(Store(), 90);
+    std::shared_ptr<KingInfo> player = Store().GetKingInfo(sides.player);
+    std::shared_ptr<KingInfo> receiver = Store().GetKingInfo(sides.partner);
+    player->ObjectsAdd("铁剑", 2);
+    struct Case
+    {
+        int closeness;
+        const char* answer;
+        int closenessAfter, swordsAfter;
+    };
+    // Intellect 90 gains exactly 5, and the sword adds its strength of 2.
+    const Case cases[] = {
+        {-201, " 拒绝我方赠品!!!", -201, 2},
+        {500, " 接受我方赠品, 友好度提升 7", 507, 1},
+    };
+    for (const Case& c : cases) {
+        receiver->Closeness[sides.player] = c.closeness;
+        sides.general->IsActive = true;
+        Open(GiftUIPanel::m_prefabPath);
+        GiftUIPanel* panel = GiftUIPanel::Instance();
+        ForceMapUIPanel::HandOn(5, sides.partner);
+        panel->m_thing = "铁剑";
+        panel->m_general = sides.general->Name;
+        Click(panel->m_buttonOK.Get());
+        EXPECT_EQ(Eval("DialogueControl.LastWord").AsText(), sides.partner + c.answer);
+        EXPECT_EQ(receiver->GetCloseness(sides.player), c.closenessAfter);
+        EXPECT_EQ(player->GetObjectsNum("铁剑"), c.swordsAfter);
+        EXPECT_FALSE(sides.general->IsActive);
+        EXPECT_FALSE(IsOpen(GiftUIPanel::m_prefabPath));
+    }
+}
+
+TEST_F(CourtPanelsTest, ThePickingMapHandsTheConfirmedKingToTheAlliancePanelAndCloses)
+{
+    Open(AllianceUIPanel::m_prefabPath);
+    AllianceUIPanel* panel = AllianceUIPanel::Instance();
+    Click(panel->m_buttonEnemy.Get());
+    app.Advance(0.2);
+    ASSERT_TRUE(IsOpen(ForceMapUIPanel::m_prefabPath));
+    GameObject* map = UIManager::Instance().GetView(ForceMapUIPanel::m_prefabPath);
+    auto* list = map->GetTransform()->Find("Frame/List")->GetGameObject()->GetComponent<SelectKingListView>();
+    EXPECT_EQ(list->m_type, SelectKingListView::CommonEnemy);
+    ASSERT_FALSE(list->m_currentSelect.empty());
+    Click(list->m_buttonConfirmOK.Get());
+    EXPECT_EQ(panel->m_enemy, list->m_currentSelect);
+    EXPECT_FALSE(IsOpen(ForceMapUIPanel::m_prefabPath));
+    EXPECT_TRUE(IsOpen(AllianceUIPanel::m_prefabPath));
+}
+
+TEST_F(CourtPanelsTest, TheTitleRowsStepByFiftyGateByCitiesAndKeepOneHolderEach)
+{
+    auto titles = std::make_shared<XMLDataGeneralPromotion::Dictionary>();
+    auto add = [&](const std::string& title, int city) {
+        auto row = std::make_shared<XMLDataGeneralPromotion>();
+        row->Title = title;
+        row->City = city;
+        (*titles)[title] = row;
+    };
+    add("大将军", 0);
+    add("丞相", 99);
+    add("校尉", 0);
+    LuaDataManager::GeneralPromotion = titles;
+    std::shared_ptr<KingInfo> king = Store().GetKingInfo(GamePublic::Instance().CurrentKing());
+    ASSERT_GE(king->Generals.size(), 3u);
+    std::shared_ptr<GeneralInfo> first = Store().GetGeneralInfo(king->Generals[1]);
+    std::shared_ptr<GeneralInfo> second = Store().GetGeneralInfo(king->Generals[2]);
+    first->Title = "大将军";
+    second->Title = "大将军";
+
+    Open(PromotionPanel::m_prefabPath);
+    PromotionPanel* panel = UIManager::Instance().GetView(PromotionPanel::m_prefabPath)->GetComponent<PromotionPanel>();
+    EXPECT_EQ(first->Title, "");
+    EXPECT_EQ(panel->m_dicTitleGeneral, (PromotionRules::Holders{{"大将军", second->Name}}));
+    auto label = [](GameObject* row, const char* child) {
+        return row->GetTransform()->Find(child)->GetGameObject()->GetComponent<Text>()->GetText();
+    };
+    const struct
+    {
+        const char* title;
+        float y;
+        bool button;
+        std::string general;
+    } rows[] = {{"大将军", -25, true, second->Name}, {"丞相", -75, false, "--"}, {"校尉", -125, true, "--"}};
+    for (const auto& r : rows) {
+        GameObject* row = panel->RowOf(r.title);
+        ASSERT_NE(row, nullptr) << r.title;
+        EXPECT_FLOAT_EQ(row->GetTransform()->GetLocalPosition().y, r.y) << r.title;
+        EXPECT_EQ(row->GetTransform()->Find("Button")->GetGameObject()->IsActiveSelf(), r.button) << r.title;
+        EXPECT_EQ(row->GetTransform()->Find("City")->GetGameObject()->IsActiveSelf(), !r.button) << r.title;
+        EXPECT_EQ(label(row, "General"), r.general) << r.title;
+    }
+    EXPECT_EQ(label(panel->RowOf("丞相"), "City"), "城市>=99");
+
+    // The holder of 大将军 takes 校尉: his old title is freed and its row shows no holder.
+    panel->OnButtonSet(panel->RowOf("校尉")->GetTransform()->Find("Button/ButtonSet")->GetGameObject());
+    panel->OnGeneralSelect(second->Name);
+    EXPECT_EQ(second->Title, "校尉");
+    EXPECT_EQ(label(panel->RowOf("校尉"), "General"), second->Name);
+    EXPECT_EQ(label(panel->RowOf("大将军"), "General"), "--");
+    EXPECT_EQ(panel->m_dicTitleGeneral, (PromotionRules::Holders{{"校尉", second->Name}}));
+}
+
+TEST_F(CourtPanelsTest, ExileAndBeheadingSpareTheKingAndHisCitiesGovernorsAndStrategists)
+{
+    const std::string kingName = GamePublic::Instance().CurrentKing();
+    std::vector<std::string> candidates = UsePlotPanel::Candidates(Store(), kingName);
+    ASSERT_FALSE(candidates.empty());
+    for (const std::string& name : candidates) {
+        std::shared_ptr<GeneralInfo> general = Store().GetGeneralInfo(name);
+        std::shared_ptr<CityInfo> city = Store().GetCityInfo(general->City());
+        EXPECT_NE(name, kingName);
+        ASSERT_NE(city, nullptr) << name;
+        EXPECT_NE(city->Major, name);
+        EXPECT_NE(city->Wise, name);
+    }
+    const std::string exiled = candidates.front();
+    UsePlotPanel::Remove(Store(), exiled, "未");
+    std::shared_ptr<GeneralInfo> general = Store().GetGeneralInfo(exiled);
+    EXPECT_EQ(general->Status, "未");
+    EXPECT_EQ(general->King(), "");
+    EXPECT_EQ(general->City(), "");
+    const std::vector<std::string>& generals = Store().GetKingInfo(kingName)->Generals;
+    EXPECT_EQ(std::find(generals.begin(), generals.end(), exiled), generals.end());
+}
+
 TEST_F(CourtPanelsTest, AnAllianceWithNothingChosenKeepsThePanelOpen)
 {
     Open(AllianceUIPanel::m_prefabPath);
     Click(AllianceUIPanel::Instance()->m_buttonOK.Get());
     EXPECT_TRUE(IsOpen(AllianceUIPanel::m_prefabPath));
-    EXPECT_TRUE(IsOpen("Prefabs/UI/MessageBox") || GameObject::Find("MessageBox(Clone)") != nullptr ||
-                GameObject::Find("MessageBox") != nullptr);
+    GameObject* message = GameObject::Find("MessageBox/Content/Message");
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->GetComponent<Text>()->GetText(), "选择不能为空!");
 }
 
 TEST_F(CourtPanelsTest, TheSkillEditorRewritesItsOpenersListsOnOK)
