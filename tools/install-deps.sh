@@ -10,6 +10,7 @@ packages=(
     libpugixml-dev
     libssl-dev
     libicu-dev
+    libpng-dev
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
     fonts-wqy-microhei
     libgtest-dev libgmock-dev libbenchmark-dev

@@ -119,3 +119,40 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$convert" convert "$legacy" "$work/out" > /dev/null 2>&1 || true
 cp "$work"/out/*.modpack "$fixtures/fuzz_mod_pack/"
+
+# Pictures of every PNG colour type the sprite conversion reads, with known pixels (top row first in the files).
+pictures=$fixtures/converter/pictures
+rm -rf "$pictures"
+mkdir -p "$pictures"
+python3 - "$pictures" <<'PY'
+import struct, sys, zlib
+out = sys.argv[1]
+def chunk(kind, data):
+    return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data) & 0xffffffff)
+def png(name, w, h, depth, colour, rows, extra=b''):
+    head = struct.pack('>IIBBBBB', w, h, depth, colour, 0, 0, 0)
+    data = zlib.compress(b''.join(b'\x00' + row for row in rows))
+    with open(out + '/' + name, 'wb') as f:
+        f.write(b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', head) + extra + chunk(b'IDAT', data) + chunk(b'IEND', b''))
+png('grey8-2x1.png', 2, 1, 8, 0, [bytes([0x10, 0xF0])])
+png('grey-alpha8-2x1.png', 2, 1, 8, 4, [bytes([0x20, 0x80, 0x40, 0xFF])])
+# Two bits a pixel: red (made clear by tRNS), green, blue; top row [0, 1], bottom row [2, 1].
+png('palette2-2x2.png', 2, 2, 2, 3, [bytes([0b00010000]), bytes([0b10010000])],
+    chunk(b'PLTE', bytes([255, 0, 0, 0, 255, 0, 0, 0, 255])) + chunk(b'tRNS', bytes([0])))
+png('rgba16-1x2.png', 1, 2, 16, 6, [struct.pack('>4H', 0xFFFF, 0x0100, 0x8000, 0xFFFF),
+                                     struct.pack('>4H', 0, 0x00FF, 0x1234, 0x7FFF)])
+PY
+
+# Sprite conversion seeds: a first byte 0 and an SHP file (the worked 3 x 2 sprite and the SHP reader's seeds), or
+# a first byte 1, a side file's text, a NUL byte and a picture.
+seeds=$fixtures/fuzz_sprite_convert
+rm -rf "$seeds"
+mkdir -p "$seeds"
+printf '\x00' > "$seeds/worked_62_bytes.bin"
+{ head -c 20 /dev/zero; printf '\x03\0\0\0\x02\0\0\0\x01\0\0\0\x01\0\0\0\x2c\0\0\0\x36\0\0\0'
+  printf '\0\0\x02\0\0\xf8\xe0\x07\xff\xff\x01\0\x01\0\x1f\0\xff\xff'; } >> "$seeds/worked_62_bytes.bin"
+for file in "$fixtures"/fuzz_shp_reader/*.shp; do
+    { printf '\x00'; cat "$file"; } > "$seeds/shp_$(basename "$file" .shp).bin"
+done
+{ printf '\x01anchor\n1,1,2,2\n\x00'; cat "$fixtures/fuzz_png_loader/rgba-2x2.png"; } > "$seeds/png_2x2_with_side_file.bin"
+{ printf '\x01only one line\x00'; cat "$fixtures/fuzz_png_loader/grey-1x1.png"; } > "$seeds/png_grey_without_side_line.bin"

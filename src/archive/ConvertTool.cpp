@@ -2,14 +2,19 @@
 
 #include "archive/INIHandler.h"
 #include "archive/Kq02ToModHandler.h"
+#include "archive/OrderedJobs.h"
+#include "archive/PackExtractor.h"
 #include "archive/PackFileName.h"
 #include "archive/ProgressBar.h"
+#include "archive/ShpHandler.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <thread>
 
 namespace kq2toxml {
 
@@ -26,17 +31,38 @@ struct Tally
 {
     int converted = 0;
     int unknown = 0;
-    int sprites = 0;
     int failed = 0;
     int sheets = 0;
+    int sprites = 0;
     int packs = 0;
     int64_t bytes = 0;
 };
 
+std::string UpperExtension(const fs::path& file)
+{
+    return Kq02ToModHandler::UpperCase(file.extension().string());
+}
+
+// SHP sprites and the pictures the converter decodes.
 bool IsSprite(const fs::path& file)
 {
-    return Kq02ToModHandler::UpperCase(file.extension().string()) == ".SHP";
+    const std::string extension = UpperExtension(file);
+    return extension == ".SHP" || extension == ".PNG";
 }
+
+// A picture's side file is read with its picture, never on its own.
+bool IsSideFile(const fs::path& file)
+{
+    const std::string name = Kq02ToModHandler::UpperCase(file.filename().string());
+    return name.size() > 9 && name.ends_with(".INFO.TXT");
+}
+
+// A sprite converted off the main thread, or why it could not be.
+struct SpriteResult
+{
+    std::optional<ShpHandler::Shape> shape;
+    std::string error;
+};
 
 // Loads every pack file already in OUT into the store, under the name its file name encodes, so that unchanged
 // entries are copied from it. A pack that cannot be read is kept out of the store and named in `blocked`.
@@ -83,7 +109,7 @@ std::vector<fs::path> SourceFiles(const fs::path& src, const fs::path& outDir)
         std::error_code ec;
         if (it->is_directory() && fs::equivalent(it->path(), outDir, ec)) {
             it.disable_recursion_pending();
-        } else if (it->is_regular_file()) {
+        } else if (it->is_regular_file() && !IsSideFile(it->path())) {
             files.push_back(it->path());
         }
     }
@@ -99,8 +125,11 @@ bool WritePack(PackInfo& pack, const fs::path& target, const fs::path* oldFile, 
     fs::path temp = target;
     temp += ".partial";
     int sheets = 0;
+    int sprites = 0;
     for (const auto& entry : pack.Entries()) {
-        sheets += entry->IsChange ? 1 : 0;
+        if (entry->IsChange && entry->Buffer) {
+            (ShpHandler::IsTrimmedPng(*entry->Buffer) ? sprites : sheets) += 1;
+        }
     }
     bool ok = true;
     {
@@ -128,12 +157,14 @@ bool WritePack(PackInfo& pack, const fs::path& target, const fs::path* oldFile, 
         return false;
     }
     tally.sheets += sheets;
+    tally.sprites += sprites;
     tally.packs += 1;
     tally.bytes += static_cast<int64_t>(fs::file_size(target, ec));
     return true;
 }
 
-int Convert(const std::string& srcText, const std::string& outText, std::ostream& out, std::ostream& err, bool bar)
+int Convert(const std::string& srcText, const std::string& outText, unsigned jobs, std::ostream& out, std::ostream& err,
+            bool bar)
 {
     const fs::path src(srcText);
     const fs::path outDir = fs::path(outText).lexically_normal();
@@ -149,7 +180,8 @@ int Convert(const std::string& srcText, const std::string& outText, std::ostream
     std::set<std::string> blocked;
     int status = LoadOldPacks(outDir, oldFiles, blocked, err);
 
-    // Warnings (bytes that form no Big5 character) name their file; they are shown with the tool's own lines.
+    // Warnings (bytes that form no Big5 character, a sprite with nothing visible, two files for one entry) name
+    // their files; they are shown with the tool's own lines.
     int listener = engine::Log::AddListener([&err](const std::string& text, const std::string&, engine::LogType type) {
         if (type == engine::LogType::Warning) {
             err << Tool << text << "\n";
@@ -157,17 +189,47 @@ int Convert(const std::string& srcText, const std::string& outText, std::ostream
     });
     Tally tally;
     std::vector<fs::path> files = SourceFiles(src, outDir);
+    std::vector<size_t> sprites;
+    for (size_t i = 0; i < files.size(); ++i) {
+        if (IsSprite(files[i])) {
+            sprites.push_back(i);
+        }
+    }
+    // Sprites are decoded and encoded on worker threads; the store is filled here, in walk order, so the packs
+    // come out the same whatever the number of threads.
+    const std::string srcDir = src.string();
+    const std::string outRoot = Kq02ToModHandler::outDir;
+    OrderedJobs<SpriteResult> converted(sprites.size(), jobs > 1 ? jobs : 0, [&](size_t k) {
+        SpriteResult result;
+        try {
+            result.shape = ShpHandler::ConvertShape(files[sprites[k]].string(), srcDir, outRoot);
+        } catch (const std::exception& e) {
+            result.error = e.what();
+        }
+        return result;
+    });
     QVN::Compress::ProgressBar progress(err, bar, "converting");
+    size_t nextSprite = 0;
     for (size_t i = 0; i < files.size(); ++i) {
         const fs::path& file = files[i];
-        fs::path folder = file.parent_path().lexically_relative(src);
-        std::string folderOut = Kq02ToModHandler::outDir;
-        if (!folder.empty() && folder != ".") {
-            folderOut += "/" + folder.generic_string();
-        }
-        if (IsSprite(file)) {
-            ++tally.sprites;
+        Kq02ToModHandler::Source = file.string();
+        if (nextSprite < sprites.size() && sprites[nextSprite] == i) {
+            SpriteResult result = converted.Take(nextSprite++);
+            if (result.shape) {
+                ShpHandler::StoreShape(*result.shape);
+                ++tally.converted;
+            } else {
+                progress.Finish();
+                err << Tool << result.error << "\n";
+                ++tally.failed;
+                status = Failed;
+            }
         } else {
+            fs::path folder = file.parent_path().lexically_relative(src);
+            std::string folderOut = outRoot;
+            if (!folder.empty() && folder != ".") {
+                folderOut += "/" + folder.generic_string();
+            }
             try {
                 if (INIHandler::HandleINI(file.string(), folderOut)) {
                     ++tally.converted;
@@ -183,6 +245,7 @@ int Convert(const std::string& srcText, const std::string& outText, std::ostream
         }
         progress.Draw(static_cast<int64_t>(files.size()), static_cast<int64_t>(i + 1));
     }
+    Kq02ToModHandler::Source.clear();
     progress.Finish();
     engine::Log::RemoveListener(listener);
 
@@ -200,17 +263,15 @@ int Convert(const std::string& srcText, const std::string& outText, std::ostream
             status = Failed;
         }
     }
-    out << "converted " << tally.converted << " files into " << tally.sheets << " sheets in " << tally.packs
-        << " packs (" << tally.bytes << " bytes); " << tally.unknown << " files of no known kind, " << tally.sprites
-        << " sprite files not converted yet, " << tally.failed << " failed\n";
+    out << "converted " << tally.converted << " files into " << tally.sheets << " sheets and " << tally.sprites
+        << " sprites in " << tally.packs << " packs (" << tally.bytes << " bytes); " << tally.unknown
+        << " files of no known kind, " << tally.failed << " failed\n";
     return status;
 }
 
-// A sprite's stored form repeats the picture's width and height: its bytes 16 to 23 equal its bytes 8 to 15.
 const char* Kind(const std::vector<uint8_t>& bytes)
 {
-    bool sprite = bytes.size() >= 24 && std::equal(bytes.begin() + 8, bytes.begin() + 16, bytes.begin() + 16);
-    return sprite ? "sprite" : "sheet";
+    return ShpHandler::IsTrimmedPng(bytes) ? "sprite" : "sheet";
 }
 
 int List(const std::string& file, std::ostream& out)
@@ -235,10 +296,12 @@ int List(const std::string& file, std::ostream& out)
 std::string ConvertToolUsage()
 {
     return "Usage: tianxia-convert COMMAND ...\n"
-           "  convert SRC OUT   convert the legacy files under SRC into mod packs in OUT\n"
-           "  list PACK         list the entries of PACK: path, offset, length, kind\n"
-           "  --help            show this text\n"
-           "Exit status: 0 done, 1 a file or a pack failed, 2 usage error.\n";
+           "  convert [--jobs N] SRC OUT   convert the legacy tables and sprites under SRC into mod packs in OUT,\n"
+           "                               decoding sprites on N threads (default: one per core)\n"
+           "  list PACK                    list the entries of PACK: path, offset, length, kind\n"
+           "  extract PACK DIR             write the entries of PACK as files under DIR (.xml, .png, .png.info.txt)\n"
+           "  --help                       show this text\n"
+           "Exit status: 0 done, 1 a file, an entry or a pack failed, 2 usage error.\n";
 }
 
 int RunConvertTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool progressBar)
@@ -248,18 +311,34 @@ int RunConvertTool(const std::vector<std::string>& args, std::ostream& out, std:
         return Ok;
     }
     const std::string command = args.empty() ? "" : args[0];
-    size_t operands = command == "list" ? 1 : command == "convert" ? 2 : 0;
-    if (operands == 0 || args.size() != operands + 1) {
-        err << (command.empty() || operands > 0 ? std::string(Tool) + "wrong number of arguments\n"
-                                                : std::string(Tool) + "unknown command " + command + "\n")
+    std::vector<std::string> operands(args.begin() + (args.empty() ? 0 : 1), args.end());
+    unsigned jobs = std::max(1u, std::thread::hardware_concurrency());
+    if (command == "convert" && !operands.empty() && operands[0] == "--jobs") {
+        unsigned value = 0;
+        const std::string text = operands.size() > 1 ? operands[1] : "";
+        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error != std::errc() || end != text.data() + text.size() || value < 1 || value > 1024) {
+            err << Tool << "--jobs needs a number of threads from 1 to 1024\n" << ConvertToolUsage();
+            return Usage;
+        }
+        jobs = value;
+        operands.erase(operands.begin(), operands.begin() + 2);
+    }
+    const size_t wanted = command == "list" ? 1 : command == "convert" || command == "extract" ? 2 : 0;
+    if (wanted == 0 || operands.size() != wanted) {
+        err << (command.empty() || wanted > 0 ? std::string(Tool) + "wrong number of arguments\n"
+                                              : std::string(Tool) + "unknown command " + command + "\n")
             << ConvertToolUsage();
         return Usage;
     }
     try {
         if (command == "convert") {
-            return Convert(args[1], args[2], out, err, progressBar);
+            return Convert(operands[0], operands[1], jobs, out, err, progressBar);
         }
-        return List(args[1], out);
+        if (command == "extract") {
+            return PackExtractor::Extract(operands[0], operands[1], out, err);
+        }
+        return List(operands[0], out);
     } catch (const std::exception& e) {
         err << Tool << e.what() << "\n";
         return Failed;

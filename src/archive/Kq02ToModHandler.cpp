@@ -5,6 +5,7 @@
 #include "archive/LZMAFile.h"
 #include "archive/LittleEndian.h"
 #include "archive/MemoryStreams.h"
+#include "engine/core/Log.h"
 #include "saves/Encryption.h"
 
 #include <algorithm>
@@ -23,6 +24,7 @@ std::string Kq02ToModHandler::Password;
 bool Kq02ToModHandler::IsCompressed = true;
 std::map<std::string, std::unique_ptr<PackInfo>> Kq02ToModHandler::DicPackInfo;
 std::string Kq02ToModHandler::outDir;
+std::string Kq02ToModHandler::Source;
 
 namespace {
 
@@ -74,6 +76,7 @@ void Kq02ToModHandler::ResetStore()
     IsCompressed = true;
     DicPackInfo.clear();
     outDir.clear();
+    Source.clear();
 }
 
 void Kq02ToModHandler::SaveXML(const pugi::xml_document& xml, const std::string& saveFileName)
@@ -106,6 +109,10 @@ void Kq02ToModHandler::AddOrChangeFile(const std::string& packName, const std::s
     if (entry == nullptr) {
         entry = &pack->Add(entryKey);
     }
+    if (entry->IsChange && !Source.empty() && !entry->Source.empty() && entry->Source != Source) {
+        engine::Log::Warning("the entry " + entryKey + " of " + Source + " replaces the one of " + entry->Source);
+    }
+    entry->Source = Source;
     entry->IsChange = true;
     entry->Length = static_cast<int64_t>(buffer.size());
     entry->Buffer = std::move(buffer);
@@ -117,9 +124,11 @@ std::string Kq02ToModHandler::GetPackName(const std::string& path, const std::st
         throw ArchiveError("no output root is set for " + path);
     }
     size_t cut = path.find_last_of("/\\");
-    std::vector<std::string> folder = Components(cut == std::string::npos ? std::string_view() : std::string_view(path).substr(0, cut));
+    std::vector<std::string> folder =
+        Components(cut == std::string::npos ? std::string_view() : std::string_view(path).substr(0, cut));
     std::vector<std::string> root = Components(outDir);
-    if (cut == std::string::npos || folder.size() < root.size() || !std::equal(root.begin(), root.end(), folder.begin())) {
+    if (cut == std::string::npos || folder.size() < root.size() ||
+        !std::equal(root.begin(), root.end(), folder.begin())) {
         throw ArchiveError(path + " does not lie under the output root " + outDir);
     }
     std::string name;
@@ -277,7 +286,8 @@ std::vector<uint8_t> Kq02ToModHandler::DecryptChecked(std::span<const uint8_t> f
 
 std::string Kq02ToModHandler::UpperCase(std::string_view text)
 {
-    icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+    icu::UnicodeString unicode =
+        icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
     unicode.toUpper(icu::Locale::getRoot());
     std::string out;
     unicode.toUTF8String(out);

@@ -37,6 +37,9 @@ public:
     static std::map<std::string, std::unique_ptr<PackInfo>> DicPackInfo;
     // The root the sheets' and sprites' pack names are taken relative to; nothing is stored while it is empty.
     static std::string outDir;
+    // The source file being converted, set by the driver: when a second file of one run gives an entry already
+    // given, the later wins and a warning names both.
+    static std::string Source;
 
     // Empties the store and restores its start values, for a new conversion.
     static void ResetStore();

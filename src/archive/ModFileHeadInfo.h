@@ -18,6 +18,8 @@ public:
     int64_t Offset = 0;
     int64_t Length = 0;
     std::optional<std::vector<uint8_t>> Buffer;
+    // The source file that gave the new bytes, when the driver names one; kept in memory only.
+    std::string Source;
 
     // Writes the buffer at the stream's position, recording there as the offset, and drops it.
     void WriteBuffer(std::ostream& destStream);

@@ -104,10 +104,19 @@ std::optional<ShpPicture> ShpReader::ReadFile(const std::filesystem::path& path)
 
 std::optional<ShpPicture> ShpReader::Decode(std::span<const uint8_t> bytes, std::string_view name)
 {
-    ShpPicture picture;
-    std::string error = DecodeInto(bytes, picture);
-    if (!error.empty()) {
+    std::string error;
+    std::optional<ShpPicture> picture = TryDecode(bytes, error);
+    if (!picture) {
         engine::Log::Error("SHP file rejected: " + std::string(name) + ": " + error);
+    }
+    return picture;
+}
+
+std::optional<ShpPicture> ShpReader::TryDecode(std::span<const uint8_t> bytes, std::string& reason)
+{
+    ShpPicture picture;
+    reason = DecodeInto(bytes, picture);
+    if (!reason.empty()) {
         return std::nullopt;
     }
     return picture;

@@ -61,6 +61,8 @@ public:
     static std::optional<ShpPicture> ReadFile(const std::filesystem::path& path);
     // The picture in `bytes`; none when they are malformed, with one error line naming `name` and the place.
     static std::optional<ShpPicture> Decode(std::span<const uint8_t> bytes, std::string_view name);
+    // The same without a log line: none, with what is wrong and where in `reason`, when the bytes are malformed.
+    static std::optional<ShpPicture> TryDecode(std::span<const uint8_t> bytes, std::string& reason);
 
     // The head; none when the bytes are shorter than it.
     static std::optional<ShpRect> GetRect(std::span<const uint8_t> bytes);

@@ -38,8 +38,8 @@ protected:
 TEST_F(ConvertToolTest, ConvertsTheFixturesIntoPacksAndListsThem)
 {
     ASSERT_EQ(Run({"convert", Legacy().string(), Out()}), 0) << err.str();
-    EXPECT_THAT(out.str(), HasSubstr("converted 7 files into 17 sheets in 3 packs ("));
-    EXPECT_THAT(out.str(), HasSubstr("1 files of no known kind, 0 sprite files not converted yet, 0 failed"));
+    EXPECT_THAT(out.str(), HasSubstr("converted 7 files into 17 sheets and 0 sprites in 3 packs ("));
+    EXPECT_THAT(out.str(), HasSubstr("1 files of no known kind, 0 failed"));
     EXPECT_THAT(err.str(), HasSubstr("bad/MAGIC.INI: 2 bytes form no Big5 character"));
     EXPECT_TRUE(fs::exists(dir / "out/%root.modpack"));
     EXPECT_TRUE(fs::exists(dir / "out/SCENARIO.modpack"));
@@ -54,11 +54,16 @@ TEST_F(ConvertToolTest, ConvertsTheFixturesIntoPacksAndListsThem)
 TEST_F(ConvertToolTest, UsageErrorsAndHelp)
 {
     EXPECT_EQ(Run({"--help"}), 0);
-    EXPECT_THAT(out.str(), HasSubstr("convert SRC OUT"));
+    EXPECT_THAT(out.str(), HasSubstr("convert [--jobs N] SRC OUT"));
     EXPECT_EQ(Run({}), 2);
     EXPECT_EQ(Run({"convert", "a"}), 2);
-    EXPECT_EQ(Run({"extract", "a", "b"}), 2);
-    EXPECT_THAT(err.str(), HasSubstr("unknown command extract"));
+    EXPECT_EQ(Run({"unpack", "a", "b"}), 2);
+    EXPECT_THAT(err.str(), HasSubstr("unknown command unpack"));
+    EXPECT_EQ(Run({"extract", "a"}), 2);
+    EXPECT_EQ(Run({"convert", "--jobs", "0", "a", "b"}), 2);
+    EXPECT_THAT(err.str(), HasSubstr("--jobs needs a number of threads from 1 to 1024"));
+    EXPECT_EQ(Run({"convert", "--jobs", "2", "a"}), 2);
+    EXPECT_EQ(Run({"extract", (dir / "missing.modpack").string(), Out()}), 1);
     EXPECT_EQ(Run({"convert", (dir / "missing").string(), Out()}), 1);
     EXPECT_EQ(Run({"list", (dir / "missing.modpack").string()}), 1);
 }
@@ -71,8 +76,9 @@ TEST_F(ConvertToolTest, AFailingFileIsNamedWhileTheOthersConvert)
                             {"Sounds.ini", "[A]\nB=1\n"}});
     EXPECT_EQ(Run({"convert", (dir / "src").string(), Out()}), 1);
     EXPECT_THAT(err.str(), HasSubstr("THINGS.INI: record 1 of section OBJECT: the Sequence \"12a\""));
-    EXPECT_THAT(out.str(), HasSubstr("converted 1 files into 2 sheets in 1 packs"));
-    EXPECT_THAT(out.str(), HasSubstr("1 files of no known kind, 1 sprite files not converted yet, 1 failed"));
+    EXPECT_THAT(err.str(), HasSubstr("Horse.shp: the SHP file is rejected: the file has 7 bytes"));
+    EXPECT_THAT(out.str(), HasSubstr("converted 1 files into 2 sheets and 0 sprites in 1 packs"));
+    EXPECT_THAT(out.str(), HasSubstr("1 files of no known kind, 2 failed"));
     EXPECT_TRUE(fs::exists(dir / "out/%root.modpack"));
 }
 
@@ -97,7 +103,7 @@ TEST_F(ConvertToolTest, ASecondRunRewritesThePacksInPlaceKeepingUnchangedEntries
     fs::remove(dir / "src/MESSAGE.INI");
     WriteFile(dir / "src/MAGIC.INI", "[MAGIC]\nSequence=1\nNAME=b\n");
     ASSERT_EQ(Run({"convert", (dir / "src").string(), outInside}), 0) << err.str();
-    EXPECT_THAT(out.str(), HasSubstr("converted 1 files into 2 sheets in 1 packs"));
+    EXPECT_THAT(out.str(), HasSubstr("converted 1 files into 2 sheets and 0 sprites in 1 packs"));
     ASSERT_EQ(Run({"list", (dir / "src/out/%root.modpack").string()}), 0);
     EXPECT_THAT(out.str(), HasSubstr("/MESSAGE\t"));
     EXPECT_THAT(out.str(), HasSubstr("3 entries"));
