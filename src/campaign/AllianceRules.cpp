@@ -30,8 +30,7 @@ bool AllianceRules::Agrees(int intellect, int closenessToPlayer, int closenessTo
     return roll < Chance(intellect, closenessToPlayer, years);
 }
 
-void AllianceRules::Agree(KingInfo& partner, KingInfo& player, KingInfo& enemy, int years,
-                          const std::string& enemyCity)
+void AllianceRules::Agree(KingInfo& partner, KingInfo& player, KingInfo& enemy, int years, const std::string& enemyCity)
 {
     partner.Alliance.push_back(player.Name);
     partner.AllianceTime.push_back(years);

@@ -1,5 +1,6 @@
 #include "campaign/DiplomacyPanel.h"
 
+#include "campaign/AllianceRules.h"
 #include "campaign/PanelSlide.h"
 #include "data/DataManager.h"
 #include "data/GeneralInfo.h"
@@ -10,7 +11,6 @@
 #include "framework/UIManager.h"
 #include "framework/UtilityWidgets.h"
 #include "framework/startup/GamePublic.h"
-#include "campaign/AllianceRules.h"
 
 std::vector<std::string> DiplomacyPanel::ExecutingGenerals(const DataManager& store, const std::string& king)
 {

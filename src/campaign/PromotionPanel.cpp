@@ -85,7 +85,8 @@ void PromotionPanel::Start()
     InitView();
     PanelSlide::In(m_scrollViewRoot.Get(), {-PanelSlide::kDistance, 0, 0});
     if (engine::GameObject* close = m_buttonClose.Get()) {
-        InputManager::Instance().AddOnClickEvent(close, InputManager::OnClickDelegate(this, &PromotionPanel::OnButtonClose));
+        InputManager::Instance().AddOnClickEvent(close,
+                                                 InputManager::OnClickDelegate(this, &PromotionPanel::OnButtonClose));
     }
     InputManager::Instance().PushOnEscapeEventCS(InputManager::Callback(this, &PromotionPanel::MoveOut));
 }
@@ -134,7 +135,8 @@ void PromotionPanel::InitView()
         if (!open) {
             SetChildText(copy, "City", "城市>=" + std::to_string(row->City));
         } else if (engine::GameObject* set = Child(copy, "Button/ButtonSet")) {
-            InputManager::Instance().AddOnClickEvent(set, InputManager::OnClickDelegate(this, &PromotionPanel::OnButtonSet));
+            InputManager::Instance().AddOnClickEvent(set,
+                                                     InputManager::OnClickDelegate(this, &PromotionPanel::OnButtonSet));
         }
     }
 }

@@ -167,7 +167,8 @@ void SetGeneralSkillPanel::OnButtonOK(engine::GameObject*)
         return;
     }
     if (m_listIDSrc && m_listLevelSrc) {
-        SkillSlots::WriteBack(m_slots, [this](int id) { return HasRow(id); }, *m_listIDSrc, *m_listLevelSrc);
+        SkillSlots::WriteBack(
+            m_slots, [this](int id) { return HasRow(id); }, *m_listIDSrc, *m_listLevelSrc);
     }
     if (m_callback) {
         Callback<> callback = m_callback;

@@ -72,7 +72,8 @@ bool SkillSlots::Offered(int magicId)
 
 std::vector<SkillSlots::Choice> SkillSlots::MagicChoices(const XMLReadMagic& table)
 {
-    return Choices(table, "Magic", [](const DataMagic& row) { return row.NAME; }, &Offered);
+    return Choices(
+        table, "Magic", [](const DataMagic& row) { return row.NAME; }, &Offered);
 }
 
 std::vector<SkillSlots::Choice> SkillSlots::WiseChoices(const XMLReadWise& table)

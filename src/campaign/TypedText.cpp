@@ -7,8 +7,7 @@
 TypedText::TypedText(const std::string& text)
     : m_all(text), m_count(engine::Utf8::CountCodePoints(text)),
       m_deltaTime(m_count == 0 ? std::numeric_limits<float>::infinity() : kTypingSeconds / static_cast<float>(m_count))
-{
-}
+{}
 
 bool TypedText::Step(float frameSeconds)
 {

@@ -169,8 +169,8 @@ void UsePlotPanel::OnButtonKill(engine::GameObject*)
 void UsePlotPanel::AskAndRemove(const char* title, const char* question, const char* status)
 {
     const auto& store = GamePublic::Instance().DataManager();
-    std::vector<std::string> names = store ? Candidates(*store, GamePublic::Instance().CurrentKing())
-                                           : std::vector<std::string>{};
+    std::vector<std::string> names =
+        store ? Candidates(*store, GamePublic::Instance().CurrentKing()) : std::vector<std::string>{};
     engine::Ref<UsePlotPanel> self = this;
     const std::string prompt = question;
     const std::string mark = status;

@@ -12,9 +12,8 @@ TEST(AllianceRulesTest, TheChanceFollowsIntellectClosenessAndYears)
         int intellect, closeness, years, chance;
     };
     const Case cases[] = {
-        {95, 0, 1, 0},     {99, 100, 1, 20},  {100, 100, 1, 30}, {119, 100, 1, 30}, {120, 100, 1, 40},
-        {100, 150, 5, 0},  {100, 154, 5, 0},  {100, 155, 5, 1},  {120, 999, 3, 199}, {90, 4, 1, 0},
-        {90, 9, 1, 1},     {130, 0, 5, -20},
+        {95, 0, 1, 0},    {99, 100, 1, 20}, {100, 100, 1, 30},  {119, 100, 1, 30}, {120, 100, 1, 40}, {100, 150, 5, 0},
+        {100, 154, 5, 0}, {100, 155, 5, 1}, {120, 999, 3, 199}, {90, 4, 1, 0},     {90, 9, 1, 1},     {130, 0, 5, -20},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(AllianceRules::Chance(c.intellect, c.closeness, c.years), c.chance)
@@ -30,8 +29,8 @@ TEST(AllianceRulesTest, AKingWhoDislikesThePlayerOrLikesTheEnemyAlwaysRefuses)
         bool agrees;
     };
     const Case cases[] = {
-        {-1, 0, 0, false},   {0, 0, 0, true},      {500, 99, 0, true},  {500, 100, 0, false},
-        {999, 150, 0, false}, {100, 0, 39, true},  {100, 0, 40, false}, {0, -999, 19, true},
+        {-1, 0, 0, false},    {0, 0, 0, true},    {500, 99, 0, true},  {500, 100, 0, false},
+        {999, 150, 0, false}, {100, 0, 39, true}, {100, 0, 40, false}, {0, -999, 19, true},
     };
     for (const Case& c : cases) {
         // Intellect 120 for a year: 30 - 10 plus the closeness term.

@@ -128,12 +128,20 @@ TEST_F(CourtPanelsTest, TheCourtPanelsCloseByTheirButtonAndByEscape)
 TEST_F(CourtPanelsTest, APlotMenuChoiceRunsOnceTheMenuHasGone)
 {
     Open(UsePlotPanel::m_prefabPath);
-    Click(UIManager::Instance().GetView(UsePlotPanel::m_prefabPath)->GetTransform()->Find("Root/ButtonDivide")->GetGameObject());
+    Click(UIManager::Instance()
+              .GetView(UsePlotPanel::m_prefabPath)
+              ->GetTransform()
+              ->Find("Root/ButtonDivide")
+              ->GetGameObject());
     EXPECT_FALSE(IsOpen(UsePlotPanel::m_prefabPath));
     EXPECT_EQ(Eval("DASControl.Plan").AsText(), "Divide");
 
     Open(UsePlotPanel::m_prefabPath);
-    Click(UIManager::Instance().GetView(UsePlotPanel::m_prefabPath)->GetTransform()->Find("Root/ButtonAlliance")->GetGameObject());
+    Click(UIManager::Instance()
+              .GetView(UsePlotPanel::m_prefabPath)
+              ->GetTransform()
+              ->Find("Root/ButtonAlliance")
+              ->GetGameObject());
     app.Advance(0.6);
     EXPECT_FALSE(IsOpen(UsePlotPanel::m_prefabPath));
     EXPECT_TRUE(IsOpen(AllianceUIPanel::m_prefabPath));
@@ -394,7 +402,8 @@ TEST_F(CourtPanelsTest, ASkillRowHeldElsewhereOutlivesTheEditorsReRead)
 TEST_F(CourtPanelsTest, TheEndingWordsTypeThemselvesOut)
 {
     Open("Prefabs/UI/EndWord");
-    GameObject* words = UIManager::Instance().GetView("Prefabs/UI/EndWord")->GetTransform()->Find("Words")->GetGameObject();
+    GameObject* words =
+        UIManager::Instance().GetView("Prefabs/UI/EndWord")->GetTransform()->Find("Words")->GetGameObject();
     const TypedText& typing = words->GetComponent<EndWordShow>()->Typing();
     EXPECT_GT(typing.Count(), 0u);
     EXPECT_LT(typing.Index(), typing.Count());

@@ -12,8 +12,8 @@ TEST(GiftRulesTest, TheChanceTruncatesEachTermTowardZero)
         int intellect, closeness, chance;
     };
     const Case cases[] = {
-        {130, -200, 5}, {130, -201, 5}, {99, 0, 49}, {99, 1, 49}, {99, 4, 50}, {91, -3, 45},
-        {91, -4, 44},   {120, 100, 90}, {100, 999, 349},
+        {130, -200, 5}, {130, -201, 5}, {99, 0, 49},    {99, 1, 49},     {99, 4, 50},
+        {91, -3, 45},   {91, -4, 44},   {120, 100, 90}, {100, 999, 349},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(GiftRules::Chance(c.intellect, c.closeness), c.chance) << c.intellect << " " << c.closeness;

@@ -39,8 +39,9 @@ struct Court
 {
     XMLDataGeneralPromotion::Dictionary titles = Titles();
     PromotionRules::Generals generals{
-        General("关羽", "大将军", 40, 97, 75), General("张飞", "", 35, 98, 30), General("诸葛亮", "军师", 30, 40, 100),
-        General("赵云", "大将军", 40, 96, 76), General("马谡", "丞相", 10, 60, 90),
+        General("关羽", "大将军", 40, 97, 75),  General("张飞", "", 35, 98, 30),
+        General("诸葛亮", "军师", 30, 40, 100), General("赵云", "大将军", 40, 96, 76),
+        General("马谡", "丞相", 10, 60, 90),
     };
 };
 

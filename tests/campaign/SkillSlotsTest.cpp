@@ -67,8 +67,7 @@ TEST(SkillSlotsTest, StrategistSkillsAreNamedWithTheirGrade)
 
 TEST(SkillSlotsTest, TheSlotsAreTheFirstEightPaddedWithZero)
 {
-    std::vector<SkillSlots::Slot> slots =
-        SkillSlots::FromSources({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {9, 8});
+    std::vector<SkillSlots::Slot> slots = SkillSlots::FromSources({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {9, 8});
     ASSERT_EQ(slots.size(), 8u);
     EXPECT_EQ(slots[7].id, 8);
     EXPECT_EQ(slots[1].level, 8);

@@ -25,8 +25,10 @@ TEST_F(GeneralPromotionRowsTest, ATitleWithAMinimumThatIsNoNumberIsLoggedAndLeft
     }
     EXPECT_EQ(kept, (std::vector<std::string>{"大将军", "校尉"}));
     EXPECT_EQ((*titles)["校尉"]->City, 0);
-    EXPECT_TRUE(log.Contains("Config/Extend/GeneralPromotion, row 2 (偏将军), City: \"多\" is not a number; the title is left out"));
-    EXPECT_TRUE(log.Contains("Config/Extend/GeneralPromotion, row 3 (军师), Intellect: \"高\" is not a number; the title is left out"));
+    EXPECT_TRUE(log.Contains(
+        "Config/Extend/GeneralPromotion, row 2 (偏将军), City: \"多\" is not a number; the title is left out"));
+    EXPECT_TRUE(log.Contains(
+        "Config/Extend/GeneralPromotion, row 3 (军师), Intellect: \"高\" is not a number; the title is left out"));
 }
 
 } // namespace
