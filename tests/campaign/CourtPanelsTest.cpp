@@ -269,9 +269,11 @@ TEST_F(CourtPanelsTest, ThePickingMapHandsTheConfirmedKingToTheAlliancePanelAndC
     GameObject* map = UIManager::Instance().GetView(ForceMapUIPanel::m_prefabPath);
     auto* list = map->GetTransform()->Find("Frame/List")->GetGameObject()->GetComponent<SelectKingListView>();
     EXPECT_EQ(list->m_type, SelectKingListView::CommonEnemy);
-    ASSERT_FALSE(list->m_currentSelect.empty());
+    // The list goes with the map, so its choice is read first.
+    const std::string chosen = list->m_currentSelect;
+    ASSERT_FALSE(chosen.empty());
     Click(list->m_buttonConfirmOK.Get());
-    EXPECT_EQ(panel->m_enemy, list->m_currentSelect);
+    EXPECT_EQ(panel->m_enemy, chosen);
     EXPECT_FALSE(IsOpen(ForceMapUIPanel::m_prefabPath));
     EXPECT_TRUE(IsOpen(AllianceUIPanel::m_prefabPath));
 }
