@@ -6,3 +6,10 @@ function DialogueControl.ShowBettleAwardDiaog(text)
     import("Debugging")
     Debugging.Log("DialogueControl.ShowBettleAwardDiaog " .. tostring(text))
 end
+
+-- The one-line answer of another king after a diplomacy proposal.
+function DialogueControl.ShowSingleWord(king, text, kind)
+    import("Debugging")
+    DialogueControl.LastWord = text
+    Debugging.Log("DialogueControl.ShowSingleWord " .. tostring(king) .. ": " .. tostring(text))
+end

@@ -1,6 +1,7 @@
 #include "framework/startup/GameComponents.h"
 
 #include "battle/BattleComponents.h"
+#include "campaign/CampaignComponents.h"
 #include "engine/EngineComponents.h"
 #include "framework/EntityComponents.h"
 #include "framework/PanelComponents.h"
@@ -17,4 +18,5 @@ void RegisterGameComponents(engine::ComponentRegistry& registry)
     RegisterPanelComponents(registry);
     RegisterAdsComponents(registry);
     RegisterBattleComponents(registry);
+    RegisterCampaignComponents(registry);
 }
