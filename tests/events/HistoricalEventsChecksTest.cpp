@@ -1,5 +1,6 @@
 #include "data/RecordsFixture.h"
 #include "engine/core/Random.h"
+#include "events/EventEntries.h"
 #include "events/HistoricalEventsManager.h"
 #include "events/HistoricalEventsWorld.h"
 #include "framework/startup/GamePublic.h"
@@ -9,26 +10,7 @@ namespace {
 using HED = HistoricalEventsDefine;
 using Manager = HistoricalEventsManager;
 
-HED::NameData Named(const std::string& value)
-{
-    return {1, value};
-}
-
-template <class R> HED::ConditionData Entry(R record)
-{
-    HED::ConditionData entry;
-    entry.Type = static_cast<int32_t>(R::Kind);
-    entry.Set(std::make_shared<R>(std::move(record)));
-    return entry;
-}
-
-std::shared_ptr<HED::Data> Event(const std::string& name, std::vector<HED::ConditionData> entries)
-{
-    auto event = std::make_shared<HED::Data>();
-    event->Name = name;
-    event->ListCondition = std::move(entries);
-    return event;
-}
+using namespace EventEntries;
 
 // Kings 刘备 (成都, the player's), 曹操 (许昌) and 孙权 (建业), the bandits, and the kingless 荒城; the option
 // IsShowScene on and a popup that always opens.

@@ -1,5 +1,6 @@
 #include "data/RecordsFixture.h"
 #include "engine/core/Random.h"
+#include "events/EventEntries.h"
 #include "events/HistoricalEventsManager.h"
 #include "events/HistoricalEventsWorld.h"
 #include "framework/startup/GamePublic.h"
@@ -12,18 +13,7 @@ using HED = HistoricalEventsDefine;
 using Manager = HistoricalEventsManager;
 using Names = std::vector<std::string>;
 
-HED::NameData Named(const std::string& value)
-{
-    return {1, value};
-}
-
-template <class R> HED::ConditionData Entry(R record)
-{
-    HED::ConditionData entry;
-    entry.Type = static_cast<int32_t>(R::Kind);
-    entry.Set(std::make_shared<R>(std::move(record)));
-    return entry;
-}
+using namespace EventEntries;
 
 // Kings 刘备 (成都 with himself, 关羽 and 张飞; the player's), 曹操 (许昌 with 张辽) and 孙权 (建业), the bandits, and the
 // kingless 荒城; the world map is not the current state unless a test says so.
