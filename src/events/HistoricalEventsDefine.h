@@ -174,13 +174,13 @@ struct HistoricalEventsDefine
         static constexpr const char* Element = "GeneralNode";
         static constexpr auto Fields()
         {
-            return std::make_tuple(
-                F("Name", &GeneralData::Name), F("KingName", &GeneralData::KingName),
-                F("CityName", &GeneralData::CityName), F("IsStatus", &GeneralData::IsStatus),
-                F("IsPrision", &GeneralData::IsPrision), F("LoyalNum", &GeneralData::LoyalNum),
-                F("LevelNum", &GeneralData::LevelNum), F("StrengthNum", &GeneralData::StrengthNum),
-                F("IntellectNum", &GeneralData::IntellectNum), F("SoldierNum", &GeneralData::SoldierNum),
-                F("ThingsName", &GeneralData::ThingsName), F("IsMarried", &GeneralData::IsMarried));
+            return std::make_tuple(F("Name", &GeneralData::Name), F("KingName", &GeneralData::KingName),
+                                   F("CityName", &GeneralData::CityName), F("IsStatus", &GeneralData::IsStatus),
+                                   F("IsPrision", &GeneralData::IsPrision), F("LoyalNum", &GeneralData::LoyalNum),
+                                   F("LevelNum", &GeneralData::LevelNum), F("StrengthNum", &GeneralData::StrengthNum),
+                                   F("IntellectNum", &GeneralData::IntellectNum),
+                                   F("SoldierNum", &GeneralData::SoldierNum), F("ThingsName", &GeneralData::ThingsName),
+                                   F("IsMarried", &GeneralData::IsMarried));
         }
         std::string ToString() const;
         bool operator==(const GeneralData&) const = default;

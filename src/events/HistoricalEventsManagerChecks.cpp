@@ -99,7 +99,8 @@ bool HistoricalEventsManager::CheckKingData(const HED::KingData& kingData)
         !CheckNum(kingData.ObjectsNum, Count(king->ObjectsDic.size()))) {
         return false;
     }
-    return !kingData.HasObject.Is(HED::DataNameType::Particular) || king->ObjectsDic.contains(kingData.HasObject.Text());
+    return !kingData.HasObject.Is(HED::DataNameType::Particular) ||
+           king->ObjectsDic.contains(kingData.HasObject.Text());
 }
 
 bool HistoricalEventsManager::CheckCityData(const HED::CityData& cityData)
@@ -157,9 +158,8 @@ bool HistoricalEventsManager::CheckHappenEvent(const HED::HappenEventData& happe
     if (!happenEventData.Name.Is(HED::DataNameType::Particular)) {
         return false;
     }
-    return std::any_of(m_listEvent.begin(), m_listEvent.end(), [&](const auto& event) {
-        return event->IsHappen && event->Name == happenEventData.Name.Value;
-    });
+    return std::any_of(m_listEvent.begin(), m_listEvent.end(),
+                       [&](const auto& event) { return event->IsHappen && event->Name == happenEventData.Name.Value; });
 }
 
 bool HistoricalEventsManager::ConditionsHold(const HED::Data& eventData)

@@ -69,6 +69,10 @@ bool HistoricalEventsManager::LoadEvents(const pugi::xml_node& rootNode, bool is
     auto event = std::make_shared<HED::Data>();
     size_t entryIndex = 0;
     try {
+        // The texts first, so that an error can name the event.
+        event->Name = Get<std::optional<std::string>>("Name", rootNode);
+        event->Descript = Get<std::optional<std::string>>("Descript", rootNode);
+        event->Picture = Get<std::optional<std::string>>("Picture", rootNode);
         if (isSystem) {
             event->IsSystem = true;
             event->IsHappen = false;
@@ -77,9 +81,6 @@ bool HistoricalEventsManager::LoadEvents(const pugi::xml_node& rootNode, bool is
             event->IsHappen = Get<bool>("IsHappen", rootNode);
         }
         event->IsRepeat = Get<bool>("IsRepeat", rootNode);
-        event->Name = Get<std::optional<std::string>>("Name", rootNode);
-        event->Descript = Get<std::optional<std::string>>("Descript", rootNode);
-        event->Picture = Get<std::optional<std::string>>("Picture", rootNode);
         for (const pugi::xml_node& element : rootNode.children("ListCondition")) {
             ++entryIndex;
             event->ListCondition.emplace_back();

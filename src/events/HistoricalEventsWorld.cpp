@@ -34,8 +34,7 @@ void InstallDefaults()
                           (show ? "shown" : "hidden"));
     };
     HistoricalEventsWorld::MoveArmyToCity = [](ArmyInfo& army, const std::string& cityName) {
-        engine::Log::Info("ArmyControl MoveToCity: no map army of " + army.King + " marches to " + cityName +
-                          " yet");
+        engine::Log::Info("ArmyControl MoveToCity: no map army of " + army.King + " marches to " + cityName + " yet");
     };
     HistoricalEventsWorld::CreateMapArmy = [](const std::shared_ptr<ArmyInfo>& army, const std::string& cityName) {
         engine::Log::Info("ArmyControl: no map army is built yet for " + army->Major + " marching to " + cityName);

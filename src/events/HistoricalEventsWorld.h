@@ -27,8 +27,7 @@ struct HistoricalEventsWorld
     static inline std::function<void(ArmyInfo& army, const std::string& cityName)> MoveArmyToCity;
     // A map army is built for the record, which is already in the store; it picks its commander and strategist
     // again and marches to the city.
-    static inline std::function<void(const std::shared_ptr<ArmyInfo>& army, const std::string& cityName)>
-        CreateMapArmy;
+    static inline std::function<void(const std::shared_ptr<ArmyInfo>& army, const std::string& cityName)> CreateMapArmy;
 
     // Opens the popup over the queue of fired events; false when it cannot open.
     static inline std::function<bool(std::vector<std::shared_ptr<HistoricalEventsDefine::Data>>& queue)> ShowPopup;

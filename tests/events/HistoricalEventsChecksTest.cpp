@@ -46,9 +46,9 @@ TEST(HistoricalEventsItemTest, ItemTestsByType)
         int value;
         bool passes;
     };
-    const Case numbers[] = {{0, 9, 1, true},  {1, 5, 5, true},  {1, 5, 6, false}, {2, 5, 5, true}, {2, 5, 6, true},
-                            {2, 5, 4, false}, {3, 5, 5, true},  {3, 5, 4, true},  {3, 5, 6, false},
-                            {4, 5, 5, false}, {-1, 5, 5, false}};
+    const Case numbers[] = {{0, 9, 1, true},  {1, 5, 5, true},  {1, 5, 6, false}, {2, 5, 5, true},
+                            {2, 5, 6, true},  {2, 5, 4, false}, {3, 5, 5, true},  {3, 5, 4, true},
+                            {3, 5, 6, false}, {4, 5, 5, false}, {-1, 5, 5, false}};
     for (const Case& c : numbers) {
         EXPECT_EQ(Manager::CheckNum({c.type, c.given}, c.value), c.passes) << c.type << " " << c.value;
     }

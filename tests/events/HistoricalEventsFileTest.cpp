@@ -144,6 +144,7 @@ TEST(HistoricalEventsFileTest, ABadValueDropsItsEventKeepsTheOnesBeforeAndStopsT
          R"(</ListCondition></Bad>)",
          R"(event "坏", entry 1 【条件】年份: 等于 0, 月份: 无: attribute Value="12a" is not an integer)"},
         {R"(<Bad IsRepeat="yes"/>)", R"(an event without a name: attribute IsRepeat="yes" is not True or False)"},
+        {R"(<Bad Name="坏" IsRepeat="yes"/>)", R"(event "坏": attribute IsRepeat="yes")"},
         {R"(<Bad Name="坏"><ListCondition Type="1"/></Bad>)", "the entry has no KingNode element"},
         {R"(<Bad Name="坏"><ListCondition Type="6"><GameOver/></ListCondition></Bad>)",
          "the entry has no GameFinish element"},

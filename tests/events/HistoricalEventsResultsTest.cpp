@@ -15,8 +15,8 @@ using Names = std::vector<std::string>;
 
 using namespace EventEntries;
 
-// Kings 刘备 (成都 with himself, 关羽 and 张飞; the player's), 曹操 (许昌 with 张辽) and 孙权 (建业), the bandits, and the
-// kingless 荒城; the world map is not the current state unless a test says so.
+// Kings 刘备 (成都 with himself, 关羽 and 张飞; the player's), 曹操 (许昌 with 张辽) and 孙权 (建业), the bandits, and
+// the kingless 荒城; the world map is not the current state unless a test says so.
 class HistoricalEventsResultsTest : public RecordsTest
 {
 protected:
