@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace {
 
 using Names = std::vector<std::string>;
@@ -86,6 +88,28 @@ TEST_F(HistoricalEventsLoadTest, AScenarioWithoutAnEventFileHasNoEvents)
     events.LoadTimesEvents(1);
     events.LoadTimesEvents(5);
     EXPECT_TRUE(events.m_listEvent.empty());
+}
+
+TEST_F(HistoricalEventsLoadTest, TheFirstScenarioHasEveryConditionAndEveryResultKind)
+{
+    events.LoadTimesEvents(1);
+    EXPECT_TRUE(Errors().empty());
+    std::set<int32_t> kinds;
+    for (const auto& event : events.m_listEvent) {
+        EXPECT_FALSE(event->IsRepeat) << *event->Name;
+        for (const auto& entry : event->ListCondition) {
+            kinds.insert(entry.Type);
+        }
+    }
+    std::set<int32_t> expected;
+    for (int32_t kind = 1; kind <= 22; ++kind) {
+        if (kind != 8) {
+            expected.insert(kind);
+        }
+    }
+    EXPECT_EQ(kinds, expected);
+    // The generals that join by event wait for it.
+    EXPECT_EQ(events.m_listGeneralStatus, (Names{"周瑜", "诸葛亮"}));
 }
 
 } // namespace
