@@ -31,6 +31,13 @@ int Count(size_t size)
     return static_cast<int>(std::min<size_t>(size, INT32_MAX));
 }
 
+// A number test whose value costs a walk of the store: the walk is left out when the item passes anyway.
+template <class Value> bool CheckCounted(const HED::NumData& data, Value value)
+{
+    return data.Type == static_cast<int32_t>(HED::DataNumType::None) ||
+           HistoricalEventsManager::CheckNum(data, value());
+}
+
 } // namespace
 
 bool HistoricalEventsManager::IsCondition(int32_t type)
@@ -90,7 +97,7 @@ bool HistoricalEventsManager::CheckKingData(const HED::KingData& kingData)
     }
     if (!CheckNum(kingData.CityNum, Count(king->Citys.size())) ||
         !CheckNum(kingData.GeneralNum, Count(king->Generals.size())) ||
-        !CheckNum(kingData.PersionNum, Count(king->Prisons().size()))) {
+        !CheckCounted(kingData.PersionNum, [&] { return Count(king->Prisons().size()); })) {
         return false;
     }
     const bool fallen = KingOverName == subject;
@@ -112,10 +119,11 @@ bool HistoricalEventsManager::CheckCityData(const HED::CityData& cityData)
     std::shared_ptr<CityInfo> city = RecordsWorld::Data().GetCityInfo(subject);
     return city && CheckName(cityData.KingName, city->King()) &&
            CheckNum(cityData.GeneralNum, Count(city->Generals.size())) &&
-           CheckNum(cityData.SoldierNum, city->TotalSoldier()) && CheckName(cityData.MajorName, city->Major) &&
-           CheckName(cityData.WiseName, city->Wise) && CheckNum(cityData.PopulartionNum, city->Population) &&
-           CheckNum(cityData.DefenseNum, city->Defense) && CheckNum(cityData.MoneyNum, city->Money()) &&
-           CheckNum(cityData.PersionNum, Count(city->Prisons().size()));
+           CheckCounted(cityData.SoldierNum, [&] { return city->TotalSoldier(); }) &&
+           CheckName(cityData.MajorName, city->Major) && CheckName(cityData.WiseName, city->Wise) &&
+           CheckNum(cityData.PopulartionNum, city->Population) && CheckNum(cityData.DefenseNum, city->Defense) &&
+           CheckNum(cityData.MoneyNum, city->Money()) &&
+           CheckCounted(cityData.PersionNum, [&] { return Count(city->Prisons().size()); });
 }
 
 bool HistoricalEventsManager::CheckGeneralData(const HED::GeneralData& generalData)
