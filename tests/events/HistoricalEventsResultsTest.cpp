@@ -1,4 +1,6 @@
+#include "campaign/MyPathfinding.h"
 #include "data/RecordsFixture.h"
+#include "data/XMLReadPath.h"
 #include "engine/core/Random.h"
 #include "events/EventEntries.h"
 #include "events/HistoricalEventsManager.h"
@@ -210,6 +212,52 @@ TEST_F(HistoricalEventsResultsTest, AGeneralWithoutARoadStaysInHisCity)
     Apply({Entry(HED::GeneralMoveData{Named("关羽"), Named("许昌")})});
     EXPECT_EQ(General("关羽").City(), "成都");
     EXPECT_EQ(static_cast<int>(Store().Armys().size()), armies);
+}
+
+TEST_F(HistoricalEventsResultsTest, TheLastGeneralOfACityMarchesOutWithItsPrisonersAndACopyOfItsMoney)
+{
+    LuaDataManager::Path = std::make_shared<XMLReadPath>(
+        Sheet(R"(<RECORD Start="建业" End="成都" Length="3" Point="400,300 250,250 100,200"/>)"
+              R"(<RECORD Start="许昌" End="成都" Length="2" Point="300,100 100,200"/>)",
+              "Config/kq02/Times1_Path"));
+    MyPathfinding::Instance().Initialize();
+    GeneralInfo& captive = AddGeneral("俘虏");
+    captive.Status = GeneralInfo::kOnMap;
+    captive.SetKing("刘备");
+    captive.SetCity("建业");
+    ASSERT_EQ(captive.Prisoner(), "孙权");
+    City("建业").SetMoney(200);
+
+    Apply({Entry(HED::GeneralMoveData{Named("孙权"), Named("成都")}),
+           Entry(HED::GeneralMoveData{Named("曹操"), Named("成都")})});
+    ASSERT_EQ(Store().Armys().size(), 2u);
+    const ArmyInfo& last = *Store().Armys()[0];
+    EXPECT_EQ(last.King, "孙权");
+    EXPECT_EQ(last.CityFrom, "建业");
+    EXPECT_EQ(last.CityTo, "成都");
+    EXPECT_EQ(last.Major, "孙权");
+    EXPECT_EQ(last.Generals, (Names{"孙权"}));
+    EXPECT_EQ(last.Prisons, (Names{"俘虏"}));
+    EXPECT_EQ(last.Money, 200);
+    EXPECT_EQ(last.State, ArmyControlEnums::State::Running);
+    ASSERT_GE(last.Route.size(), 2u);
+    EXPECT_EQ(last.Route.front().x, 400.0f);
+    EXPECT_EQ(last.Route.back().x, 100.0f);
+    // The city keeps its money and loses its king.
+    EXPECT_EQ(City("建业").Money(), 200);
+    EXPECT_EQ(City("建业").King(), "");
+    EXPECT_EQ(General("孙权").City(), "");
+    EXPECT_EQ(captive.City(), "");
+
+    const ArmyInfo& other = *Store().Armys()[1];
+    EXPECT_EQ(other.Money, 0);
+    EXPECT_TRUE(other.Prisons.empty());
+    EXPECT_EQ(City("许昌").King(), "曹操");
+    EXPECT_EQ(City("许昌").Generals, (Names{"张辽"}));
+    EXPECT_EQ(City("许昌").Major, "张辽");
+    // Off the map no map army is asked for.
+    EXPECT_TRUE(flags.empty());
+    MyPathfinding::Reset();
 }
 
 TEST_F(HistoricalEventsResultsTest, ADuelWaitsForThePopupToCloseAndThenStarts)
