@@ -260,6 +260,32 @@ TEST_F(HistoricalEventsResultsTest, TheLastGeneralOfACityMarchesOutWithItsPrison
     MyPathfinding::Reset();
 }
 
+TEST_F(HistoricalEventsResultsTest, OnTheMapMarchesGoThroughTheMapArmies)
+{
+    state = "WorldMapState";
+    LuaDataManager::Path = std::make_shared<XMLReadPath>(Sheet(
+        R"(<RECORD Start="建业" End="成都" Length="3" Point="400,300 250,250 100,200"/>)", "Config/kq02/Times1_Path"));
+    MyPathfinding::Instance().Initialize();
+    auto marching = AddArmy("曹操", {"张辽"});
+    General("张辽").SetCity("");
+    Names built;
+    Names moved;
+    HistoricalEventsWorld::CreateMapArmy = [&](const std::shared_ptr<ArmyInfo>& army, const std::string& city) {
+        built.push_back(army->Major + ">" + city);
+    };
+    HistoricalEventsWorld::MoveArmyToCity = [&](ArmyInfo& army, const std::string& city) {
+        moved.push_back(army.Generals[0] + ">" + city);
+    };
+    Apply({Entry(HED::GeneralMoveData{Named("孙权"), Named("成都")}),
+           Entry(HED::GeneralMoveData{Named("张辽"), Named("成都")})});
+    EXPECT_EQ(built, (Names{"孙权>成都"}));
+    EXPECT_EQ(moved, (Names{"张辽>成都"}));
+    EXPECT_EQ(flags, (Names{"建业"}));
+    // The map army marches it; the record is left to it.
+    EXPECT_TRUE(marching->CityTo.empty());
+    MyPathfinding::Reset();
+}
+
 TEST_F(HistoricalEventsResultsTest, ADuelWaitsForThePopupToCloseAndThenStarts)
 {
     std::vector<std::shared_ptr<HED::SoloData>> started;
