@@ -427,6 +427,13 @@ struct HistoricalEventsDefine
         bool Is(ConditionType type) const { return Type == static_cast<int32_t>(type); }
         template <class R> const std::shared_ptr<R>& Get() const { return std::get<std::shared_ptr<R>>(m_records); }
         template <class R> void Set(std::shared_ptr<R> record) { std::get<std::shared_ptr<R>>(m_records) = record; }
+        // The record of the entry's own kind is there; false for kinds without a record.
+        bool HasRecord() const
+        {
+            bool has = false;
+            VisitKind(Type, [&](const auto& model) { has = Get<std::decay_t<decltype(model)>>() != nullptr; });
+            return has;
+        }
         std::string ToString() const;
         // Kind for kind, record for record by value.
         bool operator==(const ConditionData& other) const;

@@ -177,6 +177,10 @@ bool HistoricalEventsManager::ConditionsHold(const HED::Data& eventData)
         if (!IsCondition(entry.Type)) {
             continue;
         }
+        // An entry made without its record (the readers never make one) fails rather than being read.
+        if (!entry.HasRecord()) {
+            return false;
+        }
         bool holds = false;
         switch (static_cast<HED::ConditionType>(entry.Type)) {
         case HED::ConditionType::King:

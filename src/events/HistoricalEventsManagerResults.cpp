@@ -55,9 +55,10 @@ std::vector<engine::Vector3> MarchRoute(engine::Vector3 position, engine::Vector
 void HistoricalEventsManager::OnEventHappn(HED::Data& eventData)
 {
     eventData.IsHappen = true;
-    // Results may change the entry list's owner no further, but a copy keeps the walk safe regardless.
-    const std::vector<HED::ConditionData> entries = eventData.ListCondition;
-    for (const HED::ConditionData& entry : entries) {
+    for (const HED::ConditionData& entry : eventData.ListCondition) {
+        if (!entry.HasRecord()) {
+            continue;
+        }
         switch (static_cast<HED::ConditionType>(entry.Type)) {
         case HED::ConditionType::KingUp:
             OnKingUpHappen(*entry.Get<HED::KingUpData>());

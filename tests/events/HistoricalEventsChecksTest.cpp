@@ -276,6 +276,19 @@ TEST_F(HistoricalEventsChecksTest, AFailedTestLeavesTheFlagsOfTheTestsAfterIt)
     EXPECT_TRUE(events.m_listEvent[1]->IsHappen);
 }
 
+TEST_F(HistoricalEventsChecksTest, AConditionWithoutItsRecordFailsAndAResultWithoutOneIsPassedOver)
+{
+    HED::ConditionData bare;
+    bare.Type = static_cast<int32_t>(HED::ConditionType::King);
+    HED::ConditionData bareResult;
+    bareResult.Type = static_cast<int32_t>(HED::ConditionType::KingUp);
+    events.m_listEvent = {Event("空", {bare}), Event("半", {Entry(HED::GameOverData{}), bareResult})};
+    events.SetIsGameOver(true);
+    EXPECT_TRUE(events.CheckEvents());
+    EXPECT_FALSE(events.m_listEvent[0]->IsHappen);
+    EXPECT_TRUE(events.m_listEvent[1]->IsHappen);
+}
+
 TEST_F(HistoricalEventsChecksTest, ARepeatableEventFiresAgainWhileItsConditionsHold)
 {
     HED::CityData city;
