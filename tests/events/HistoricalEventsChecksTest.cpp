@@ -316,6 +316,17 @@ TEST_F(HistoricalEventsChecksTest, APopupThatCannotOpenEmptiesTheQueueAndResumes
     EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
 }
 
+TEST_F(HistoricalEventsChecksTest, EnteringInternalAffairsChecksTheRunningGamesEvents)
+{
+    Manager& running = Manager::Instance();
+    running.ReplaceEvents({Event("终", {Entry(HED::GameFinishData{})})});
+    running.SetIsGameFinish(true);
+    GamePublic::Instance().CheckHistoricalEvent();
+    EXPECT_TRUE(running.m_listEvent[0]->IsHappen);
+    EXPECT_EQ(popups, 1);
+    Manager::Reset();
+}
+
 TEST_F(HistoricalEventsChecksTest, NamePickersGiveTheNameTypesTheirMeaning)
 {
     EXPECT_EQ(Manager::GetKingName({1, "孙权"}), "孙权");
