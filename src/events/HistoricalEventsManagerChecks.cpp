@@ -227,7 +227,11 @@ bool HistoricalEventsManager::CheckEvents()
     const EventList events = m_listEvent;
     for (const auto& event : events) {
         if ((!event->IsHappen || event->IsRepeat) && ConditionsHold(*event)) {
-            engine::Log::Info("HistoricalEventsManager: the event " + event->Name.value_or("") + " happens");
+            std::string text = "HistoricalEventsManager: the event " + event->Name.value_or("") + " happens";
+            for (const HED::ConditionData& entry : event->ListCondition) {
+                text += "\n" + entry.ToString();
+            }
+            engine::Log::Info(text);
             OnEventHappn(*event);
             m_listHappenEvent.push_back(event);
             break;

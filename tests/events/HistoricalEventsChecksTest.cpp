@@ -241,6 +241,10 @@ TEST_F(HistoricalEventsChecksTest, EventsFireOneACallInListOrderAndOnlyWithACond
     EXPECT_FALSE(events.m_listEvent[1]->IsHappen);
     EXPECT_FALSE(events.IsGameFinish());
     ASSERT_EQ(events.m_listHappenEvent.size(), 1u);
+    const std::vector<std::string> infos = log.Texts(engine::LogType::Log);
+    EXPECT_NE(
+        std::find(infos.begin(), infos.end(), "HistoricalEventsManager: the event 第一 happens\n【条件】 游戏成功: 无"),
+        infos.end());
     // The queue still waits, so the check answers true; the event that needed the first fires now.
     EXPECT_TRUE(events.CheckEvents());
     EXPECT_TRUE(events.m_listEvent[1]->IsHappen);
