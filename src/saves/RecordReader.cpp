@@ -394,7 +394,10 @@ void RecordReader::ReadArmies(const pugi::xml_node& root)
 void RecordReader::ReadTail(const pugi::xml_node& root)
 {
     for (const pugi::xml_node& element : root.children("HistoryEvents")) {
-        m_events.push_back(HistoricalEventsManager::ReadEvent(element));
+        std::string error;
+        if (!HistoricalEventsManager::LoadEvents(element, false, m_events, error)) {
+            throw std::runtime_error(error);
+        }
     }
     RecordController& c = m_controller;
     if (pugi::xml_node mustKill = root.child("GeneralMustKillMagic")) {
@@ -448,7 +451,7 @@ void RecordReader::Commit()
     LuaDataManager::Path = m_path;
     StartupSteps::InitPathfinding();
 
-    HistoricalEventsManager::Instance().m_listEvent = std::move(m_events);
+    HistoricalEventsManager::Instance().ReplaceEvents(std::move(m_events));
     game.GeneralMustKillMagic.clear();
     game.GeneralMustKillMagic.insert(m_mustKillMagic.begin(), m_mustKillMagic.end());
     game.FuBenID = m_fuBenID;

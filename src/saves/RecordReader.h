@@ -2,7 +2,7 @@
 
 #include "data/DataManager.h"
 #include "engine/core/Vector.h"
-#include "events/HistoricalEventsDefine.h"
+#include "events/HistoricalEventsManager.h"
 
 #include <pugixml.hpp>
 
@@ -60,7 +60,7 @@ private:
     std::string m_recordID;
     int m_currentTimes = 0;
     std::shared_ptr<XMLReadPath> m_path;
-    std::vector<HistoricalEventsDefine::Data> m_events;
+    HistoricalEventsManager::EventList m_events;
     std::map<std::string, int> m_mustKillMagic;
     int m_fuBenID = 0;
     bool m_hasFuben = false;

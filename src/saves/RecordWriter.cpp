@@ -268,9 +268,9 @@ void RecordWriter::WriteArmies()
 
 void RecordWriter::WriteTail()
 {
-    for (const HistoricalEventsDefine::Data& event : HistoricalEventsManager::Instance().m_listEvent) {
+    for (const auto& event : HistoricalEventsManager::Instance().m_listEvent) {
         pugi::xml_node element = m_root.append_child("HistoryEvents");
-        HistoricalEventsManager::SaveEvents(event, element, m_document);
+        HistoricalEventsManager::SaveEvents(*event, element, m_document);
     }
     GamePublic& game = GamePublic::Instance();
     if (!game.GeneralMustKillMagic.empty()) {

@@ -8,6 +8,7 @@
 #include "data/XMLReadPath.h"
 #include "data/XMLReadTimesSystem.h"
 #include "data/XMLReadVarnekSystem.h"
+#include "events/HistoricalEventsManager.h"
 
 #include <algorithm>
 #include <map>
@@ -88,6 +89,12 @@ const std::map<std::string, bool (*)(const std::string&)>& SheetReaders()
         {"Config/Extend/GeneralFaceAnim", &ReadExtended<XMLDataGeneralFaceAnim>},
         {"Config/Extend/AideGroup", &ReadExtended<XMLDataAideGroup>},
         {"Config/Extend/Fuben", &ReadExtended<XMLDataFuben>},
+        {"Config/Extend/HistoryEvents1",
+         [](const std::string&) {
+             HistoricalEventsManager events;
+             events.LoadTimesEvents(1);
+             return !events.m_listEvent.empty();
+         }},
     };
     return readers;
 }

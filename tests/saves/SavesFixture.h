@@ -46,9 +46,9 @@ protected:
         army->Route = {{320, 140, 0}};
         // A marching general is in no city.
         General("张辽").SetCity("");
-        HistoricalEventsDefine::Data event;
-        event.Name = "桃园结义";
-        event.Descript = "三人结为兄弟";
+        auto event = std::make_shared<HistoricalEventsDefine::Data>();
+        event->Name = "桃园结义";
+        event->Descript = "三人结为兄弟";
         HistoricalEventsManager::Instance().m_listEvent.push_back(event);
     }
     ~SavesTest() override { ResetServices(); }

@@ -30,12 +30,12 @@ void InternalAffairsState::OnEnter()
         }
     }
     game.CheckHistoricalEvent();
-    if (!game.IsLoadRecord() && !events.IsComebackFromSoloMode && !game.IsInternalAffairsSolo()) {
+    if (!game.IsLoadRecord() && !events.IsComebackFromSoloMode() && !game.IsInternalAffairsSolo()) {
         LuaFunctionHelper::CallFunction("OnInternamAffairsEnter.OnInternamAffairsEnter");
     }
     CallHook("OnEnter");
     if (!game.ListGod().empty() && game.CurrentYear() % kSoloYears == 0 && game.CurrentYear() != game.SoloYear &&
-        !events.IsComebackFromSoloMode) {
+        !events.IsComebackFromSoloMode()) {
         game.SoloYear = game.CurrentYear();
         if (engine::Random::Range(0, 100) < kSoloChance) {
             game.ShowSoloDialogue();
@@ -53,7 +53,7 @@ void InternalAffairsState::OnExit()
 {
     const GamePublic& game = GamePublic::Instance();
     CallHook("OnExit");
-    if (!game.IsLoadRecord() && !HistoricalEventsManager::Instance().IsSoloMode && !game.IsInternalAffairsSolo()) {
+    if (!game.IsLoadRecord() && !HistoricalEventsManager::Instance().IsSoloMode() && !game.IsInternalAffairsSolo()) {
         LuaFunctionHelper::CallFunction("OnInternamAffairsExit.OnInternamAffairsExit");
     }
     ResourcesManager::Instance().UnloadUnusedAssets();
