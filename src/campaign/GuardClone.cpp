@@ -4,8 +4,10 @@
 #include "data/CityInfo.h"
 #include "data/DataManager.h"
 #include "data/GeneralInfo.h"
+#include "data/KingInfo.h"
 #include "data/RecordsWorld.h"
 
+#include <algorithm>
 #include <vector>
 
 std::shared_ptr<GeneralInfo> GuardClone::AddGeneralsToComputer(const std::string& cityName, const ArmyInfo& army,
@@ -84,4 +86,25 @@ std::shared_ptr<GeneralInfo> GuardClone::AddOneGeneralToComputer(CityInfo& city,
     clone->SetKing(city.King());
     clone->SetCity(city.Name);
     return clone;
+}
+
+void GuardClone::RemoveClones(CityInfo& city)
+{
+    DataManager& store = RecordsWorld::Data();
+    std::shared_ptr<KingInfo> king = store.GetKingInfo(city.King());
+    std::vector<std::string> names;
+    for (int i = 1; i <= 5; ++i) {
+        names.push_back(kName + std::to_string(i));
+    }
+    names.push_back(kName);
+    for (const std::string& name : names) {
+        if (std::find(city.Generals.begin(), city.Generals.end(), name) == city.Generals.end()) {
+            continue;
+        }
+        std::erase(city.Generals, name);
+        store.Generals().Remove(name);
+        if (king) {
+            std::erase(king->Generals, name);
+        }
+    }
 }
