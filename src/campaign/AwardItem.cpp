@@ -32,7 +32,7 @@ std::string AwardItem::GetAwardItem(int isDropFlag, int normalFlag, engine::Rand
 std::vector<std::string> AwardItem::GodAwardPool(const CityInfo& city)
 {
     std::vector<std::string> pool;
-    if (!LuaDataManager::AwardConfig || !LuaDataManager::Item || !LuaDataManager::Item->Data()) {
+    if (!LuaDataManager::AwardConfig) {
         return pool;
     }
     for (const std::string& general : city.Generals) {
@@ -40,13 +40,24 @@ std::vector<std::string> AwardItem::GodAwardPool(const CityInfo& city)
         if (row == LuaDataManager::AwardConfig->end() || !row->second) {
             continue;
         }
-        for (const std::string& name : engine::TextTools::SplitToStrings(row->second->Award, ',')) {
-            if (LuaDataManager::Item->Data()->ContainsKey(name)) {
-                pool.push_back(name);
-            }
-        }
+        const std::vector<std::string> items = KnownItems(row->second->Award);
+        pool.insert(pool.end(), items.begin(), items.end());
     }
     return pool;
+}
+
+std::vector<std::string> AwardItem::KnownItems(const std::string& names)
+{
+    std::vector<std::string> items;
+    if (!LuaDataManager::Item || !LuaDataManager::Item->Data()) {
+        return items;
+    }
+    for (const std::string& name : engine::TextTools::SplitToStrings(names, ',')) {
+        if (LuaDataManager::Item->Data()->ContainsKey(name)) {
+            items.push_back(name);
+        }
+    }
+    return items;
 }
 
 std::string AwardItem::Pick(const std::vector<std::string>& names, engine::RandomGenerator& random)

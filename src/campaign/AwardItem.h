@@ -18,6 +18,8 @@ struct AwardItem
     static std::string GetAwardItem(int isDropFlag, int normalFlag, engine::RandomGenerator& random);
     // The items of the award lists of the city's generals that the item table knows, in their order.
     static std::vector<std::string> GodAwardPool(const CityInfo& city);
+    // The names of a comma-separated list that the item table knows, in their order.
+    static std::vector<std::string> KnownItems(const std::string& names);
     // A uniform pick; the empty text for an empty list.
     static std::string Pick(const std::vector<std::string>& names, engine::RandomGenerator& random);
 };
