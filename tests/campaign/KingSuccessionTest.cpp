@@ -66,7 +66,9 @@ TEST_F(KingSuccessionTest, CaptivesAndGeneralsOffTheMapAreNoHeirs)
 
 TEST_F(KingSuccessionTest, TheHeirTakesTheWholeFactionAndTheDiplomacyIsMovedIntoHisRecord)
 {
-    KingInfo& fallen = King("刘备");
+    // Held here: the hand-over takes the record out of the store.
+    const std::shared_ptr<KingInfo> fallenRecord = Store().Kings().Find("刘备");
+    KingInfo& fallen = *fallenRecord;
     fallen.FlagNum = 4;
     fallen.Index = 7;
     fallen.Enemy = {"曹操"};
