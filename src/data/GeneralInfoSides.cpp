@@ -2,6 +2,7 @@
 #include "data/ArmyInfo.h"
 #include "data/CityInfo.h"
 #include "data/DataManager.h"
+#include "data/FactionTransfer.h"
 #include "data/GeneralInfo.h"
 #include "data/KingInfo.h"
 #include "data/RecordsWorld.h"
@@ -114,33 +115,7 @@ void GeneralInfo::HandOverFaction()
         heir->Closeness = old->Closeness;
         store.Kings().Add(successor, heir);
     }
-    const std::string oldName = old->Name;
-    for (const auto& [name, general] : store.Generals()) {
-        if (general->m_king == oldName) {
-            general->SetKing(successor);
-        }
-        if (general->m_prisoner == oldName) {
-            general->SetPrisoner(successor);
-        }
-    }
-    for (const auto& [name, city] : store.Citys()) {
-        if (city->King() == oldName) {
-            city->SetKing(successor);
-            RedrawCityFlag(name);
-        }
-    }
-    for (const std::shared_ptr<ArmyInfo>& army : store.Armys()) {
-        if (army->State != ArmyControlEnums::State::Destroy && army->King == oldName) {
-            army->King = successor;
-            if (RecordsWorld::SetArmyFlag) {
-                RecordsWorld::SetArmyFlag(*army);
-            }
-        }
-    }
-    old->Generals.clear();
-    old->Citys.clear();
-    old->Active = false;
-    store.Kings().Remove(oldName);
+    FactionTransfer::PassOn(*old, successor);
 }
 
 void GeneralInfo::LeavePlace()
