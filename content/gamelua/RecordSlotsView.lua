@@ -1,6 +1,6 @@
 -- The save and load slot screens: the ten player slots, each showing its head line as the slot list delivers it; a
 -- tap saves the running game into the slot or loads the slot. The internal-affairs month screen opens both, the
--- start menu the load screen.
+-- start menu the load screen. Escape closes the screen as its close button does.
 RecordSlotsView = {}
 RecordSlotsView.TemplatePath = "Prefabs/UI/RecordSlots"
 RecordSlotsView.SaveTitle = "保存进度"
@@ -13,6 +13,9 @@ local function ImportLibraries()
     import("Object")
     import("Button")
     import("Text")
+    import("InputManager")
+    import("StateManager")
+    import("GameStatesManager")
 end
 
 local function TextOf(transform)
@@ -24,6 +27,7 @@ local function Close(view)
         return
     end
     view.closed = true
+    InputManager.Instance:PopOnEscapeEvent(view.onEscape)
     Object.Destroy(view.gameObject)
 end
 
@@ -58,11 +62,13 @@ function RecordSlotsView.Open(mode, onDone)
         return nil
     end
     local view = { gameObject = gameObject, mode = mode, onDone = onDone, closed = false, labels = {} }
+    view.onEscape = function()
+        Close(view)
+    end
+    InputManager.Instance:PushOnEscapeEvent(view.onEscape)
     local body = gameObject.transform:Find("Body")
     TextOf(body:Find("Title")).text = mode == "save" and RecordSlotsView.SaveTitle or RecordSlotsView.LoadTitle
-    body:Find("ButtonClose"):GetComponent(Button.GetClassType()).onClick:AddListener(function()
-        Close(view)
-    end)
+    body:Find("ButtonClose"):GetComponent(Button.GetClassType()).onClick:AddListener(view.onEscape)
     for place = 0, 9 do
         local slot = body:Find("Slot" .. place)
         view.labels[place] = TextOf(slot:Find("Label"))
@@ -84,4 +90,14 @@ end
 
 function RecordSlotsView.OpenLoad(onDone)
     return RecordSlotsView.Open("load", onDone)
+end
+
+-- The load screen of the start menu and of the month: a slot that loads starts its month over, one that cannot be
+-- read keeps the screen open with the loader's message.
+function RecordSlotsView.OpenLoadIntoMonth()
+    return RecordSlotsView.OpenLoad(function(index, loaded)
+        if loaded then
+            GamePublic.Instance.GameStatesManager:ChangeState("InternalAffairsState")
+        end
+    end)
 end

@@ -78,14 +78,9 @@ function StartMenuState.OnNewGame()
     GamePublic.Instance.GameStatesManager:ChangeState("SelectTimesState")
 end
 
--- Loading a saved game: the load slots open over the menu, and a slot that loads starts its month. A slot that
--- cannot be read keeps the slots open with the loader's message.
+-- Loading a saved game: the load slots open over the menu.
 function StartMenuState.OnLoad()
-    RecordSlotsView.OpenLoad(function(index, loaded)
-        if loaded then
-            GamePublic.Instance.GameStatesManager:ChangeState("InternalAffairsState")
-        end
-    end)
+    RecordSlotsView.OpenLoadIntoMonth()
 end
 
 function StartMenuState.OnQuit()

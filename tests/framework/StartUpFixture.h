@@ -45,6 +45,24 @@ inline void ResetGameServices()
     GameDefine::LogEnabled = false;
 }
 
+// Everything a game over the real content leaves behind, dropped: its public state, views, fade and services.
+inline void ResetRealGame()
+{
+    GamePublic::Reset();
+    UIManager::Reset();
+    FadePanel::Reset();
+    ResetGameServices();
+    GlobalConfig::Data.reset();
+}
+
+// The test engine over the real content folder.
+inline engine::AppOptions RealContentOptions()
+{
+    engine::AppOptions o = EngineTest::MakeOptions();
+    o.contentFolder = TIANXIA_SOURCE_CONTENT;
+    return o;
+}
+
 // A start-up over a content folder of its own: the fixture's pooled-button templates, its first scene and its
 // recorder of state hooks (tests/fixtures/framework/startup/), the real global config, Lua data tables and table
 // helper scripts (content/gamelua/DataGlobalConfig.lua, DataBattle.lua, DataForce.lua, DataResourcePath.lua,
@@ -114,26 +132,14 @@ protected:
         start = RegisterGameScenes(app.Scenes());
     }
     ~RealContentTest() override { Reset(); }
-    static void Reset()
-    {
-        GamePublic::Reset();
-        UIManager::Reset();
-        FadePanel::Reset();
-        ResetGameServices();
-        GlobalConfig::Data.reset();
-    }
+    static void Reset() { ResetRealGame(); }
     // Through the launch scene into the start menu.
     void StartToTheMenu()
     {
         app.Scenes().LoadSceneNow(start);
         app.Advance(2);
     }
-    static engine::AppOptions Options()
-    {
-        engine::AppOptions o = EngineTest::MakeOptions();
-        o.contentFolder = TIANXIA_SOURCE_CONTENT;
-        return o;
-    }
+    static engine::AppOptions Options() { return RealContentOptions(); }
     std::string CurrentState()
     {
         const auto& states = GamePublic::Instance().GameStatesManager();

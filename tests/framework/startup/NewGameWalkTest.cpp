@@ -14,6 +14,7 @@
 #include "framework/FadePanel.h"
 #include "framework/GlobalConfig.h"
 #include "framework/LuaFunctionHelper.h"
+#include "framework/ScreenWalk.h"
 #include "framework/StartUpFixture.h"
 #include "framework/UIManager.h"
 #include "framework/startup/GameComponents.h"
@@ -27,6 +28,7 @@
 #include <string>
 
 using namespace engine;
+using namespace screen_walk;
 
 namespace {
 
@@ -61,55 +63,15 @@ protected:
         }
     }
 
-    // Runs the frames the driver has queued, and two more for what they set off.
-    void Play() { app.RunFrames(Input::Driver().QueuedFrames() + 2); }
-    void Tap(const std::string& path)
-    {
-        ASSERT_GT(Input::Driver().TapObject(path), 0) << path;
-        Play();
-    }
-    void Press(KeyCode key)
-    {
-        Input::Driver().PressKey(key);
-        Play();
-    }
+    void Play() { screen_walk::Play(app); }
+    void Tap(const std::string& path) { screen_walk::Tap(app, path); }
+    void Press(KeyCode key) { screen_walk::Press(app, key); }
     void Shoot(const std::string& name)
     {
         app.RunFrame();
         const auto folder = std::filesystem::temp_directory_path() / "tianxia-new-game-walk";
         std::filesystem::create_directories(folder);
         EXPECT_TRUE(RenderSystem::Get().GetSurface()->WritePNG(folder / (name + ".png")));
-    }
-    static bool IsActive(const std::string& path)
-    {
-        GameObject* go = GameObject::Find(path);
-        return go != nullptr && go->IsActiveInHierarchy();
-    }
-    // The path of the first item of a list other than its hidden template.
-    static std::string FirstItem(const std::string& list)
-    {
-        GameObject* root = GameObject::Find(list);
-        if (root == nullptr) {
-            return "";
-        }
-        for (int i = 0; i < root->GetTransform()->GetChildCount(); ++i) {
-            GameObject* child = root->GetTransform()->GetChild(i)->GetGameObject();
-            if (child->IsActiveSelf()) {
-                return list + "/" + child->GetName();
-            }
-        }
-        return "";
-    }
-    static std::string TextOf(const std::string& path)
-    {
-        GameObject* go = GameObject::Find(path);
-        Text* text = go != nullptr ? go->GetComponent<Text>() : nullptr;
-        return text != nullptr ? text->GetText() : "(no text at " + path + ")";
-    }
-    static bool IsOn(const std::string& path)
-    {
-        GameObject* go = GameObject::Find(path);
-        return go != nullptr && go->GetComponent<Toggle>() != nullptr && go->GetComponent<Toggle>()->GetIsOn();
     }
 };
 
