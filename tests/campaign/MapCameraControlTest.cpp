@@ -133,6 +133,26 @@ TEST_F(MapCameraTest, ZoomStopsAtEitherEndAndClampsThePositionAgain)
     EXPECT_EQ(Position(), Vector3(100, 180, -10));
 }
 
+TEST_F(MapCameraTest, TheWheelZoomsWithinTheSameRangeAsThePinch)
+{
+    // A notch is 20 units of size; the map 1200 high runs the zoom from 150 to 420. Each step goes on from the
+    // last.
+    struct Step
+    {
+        float notches;
+        float size;
+    };
+    const Step steps[] = {{1, 220}, {-3, 280}, {20, 150}, {-40, 420}};
+    Control().Initialize();
+    for (const Step& step : steps) {
+        driver().Wheel({0, step.notches});
+        RunQueued();
+        EXPECT_FLOAT_EQ(camera->GetOrthographicSize(), step.size) << step.notches;
+    }
+    // Zoomed out to the top the view is 1.75 design screens wide: the position is clamped again.
+    EXPECT_FLOAT_EQ(Control().xOffMax, 100);
+}
+
 TEST_F(MapCameraTest, WithoutADesignScreenTheScreenRatioIsLeftAsItWas)
 {
     ScreenControl::Instance().Initialize(800, 480);
