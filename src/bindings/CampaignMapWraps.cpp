@@ -1,6 +1,7 @@
 #include "bindings/CampaignMapWraps.h"
 
 #include "campaign/ArmyControl.h"
+#include "bindings/DictionaryBinding.h"
 #include "campaign/WorldMapControl.h"
 #include "data/ArmyInfo.h"
 #include "engine/lua/LuaStub.h"
@@ -38,6 +39,7 @@ const LuaFieldEntry kMapFields[] = {
     {"IsSetTargetCity", LuaGetter<&W::IsSetTargetCity>, LuaSetter<&W::IsSetTargetCity>},
     {"SetTargetCityCallbackLua", LuaGetter<&W::SetTargetCityCallbackLua>, LuaSetter<&W::SetTargetCityCallbackLua>},
     {"MapSceneRoot", LuaGetter<&W::MapSceneRoot>},
+    {"m_dicMap", LuaGetter<&W::m_dicMap>},
 };
 
 using A = ArmyControl;
@@ -96,6 +98,9 @@ const LuaFieldEntry kArmyFields[] = {
 
 void WorldMapControlWrap::Register(lua_State* L)
 {
+    // The map-picture cache reaches scripts as a live dictionary from text to sprite.
+    using Rows = DictionaryRows<std::shared_ptr<Sprite>>;
+    LuaRegister<decltype(W::m_dicMap)>(L, nullptr, Rows::kMethods, Rows::kFields, "Dictionary<string,Sprite>");
     LuaRegister<W, Singleton<W>>(L, "WorldMapControl", kMapMethods, kMapFields);
 }
 

@@ -286,8 +286,8 @@ void WorldMapControl::CreateNamePanel()
         engine::Log::Warning("WorldMapControl: no name panel at " + m_cityNamePanelPath + "; the cities get no names");
         return;
     }
+    // The panel keeps the view's own scale: its labels, each turned upright, then sit at map coordinates.
     panel->SetActive(true);
-    panel->GetTransform()->SetLocalScale(kUpright);
     if (engine::Transform* example = panel->GetTransform()->Find("NameExample")) {
         example->GetGameObject()->SetActive(false);
     }

@@ -554,6 +554,15 @@ bool InputManager::PinchHandle()
     return true;
 }
 
+void InputManager::WheelHandle()
+{
+    const float notches = Input::mouseScrollDelta().y;
+    if (notches != 0 && Input::touchCount() == 0) {
+        // The pinch's formula with the fingers parting by a share of the viewport per notch.
+        OnZoom(-notches * kWheelNotchSpread * m_midMouseWheelSensitivity * 2);
+    }
+}
+
 void InputManager::InputHandle()
 {
     if (PinchHandle()) {
@@ -563,6 +572,7 @@ void InputManager::InputHandle()
     if (touches > 2) {
         return;
     }
+    WheelHandle();
     const bool held = Input::GetMouseButton(0);
     if (Input::GetMouseButtonDown(0)) {
         if (m_isCancelInput) {

@@ -67,6 +67,9 @@ public:
     // The native form of an escape handler.
     using Callback = Delegate<void()>;
 
+    // A wheel notch zooms as far as two fingers parting by this share of the viewport: the wheel is the desktop's
+    // pinch, a notch away from the user zooming in.
+    static constexpr float kWheelNotchSpread = 0.05f;
     // Beyond this many screen pixels from the press, a press moves (pans or drags) and no longer clicks.
     static constexpr float kMoveThreshold = 5;
 
@@ -188,6 +191,8 @@ private:
     void InputHandle();
     // The pinch, or its start; false when the frame does not have exactly two touches.
     bool PinchHandle();
+    // The wheel's zoom, with no finger on the screen.
+    void WheelHandle();
     // The object under the pointer: the UI camera's first, then the scene camera's; null for none.
     engine::GameObject* GetMouseHit() const;
     // The pointer on the plane y = 0 along the scene camera's rays (the plain world point when they run along

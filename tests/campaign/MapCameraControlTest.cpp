@@ -133,6 +133,26 @@ TEST_F(MapCameraTest, ZoomStopsAtEitherEndAndClampsThePositionAgain)
     EXPECT_EQ(Position(), Vector3(100, 180, -10));
 }
 
+TEST_F(MapCameraTest, TheWheelZoomsWithinTheSameRangeAsThePinch)
+{
+    // A notch is 20 units of size; the map 1200 high runs the zoom from 150 to 420. Each step goes on from the
+    // last.
+    struct Step
+    {
+        float notches;
+        float size;
+    };
+    const Step steps[] = {{1, 220}, {-3, 280}, {20, 150}, {-40, 420}};
+    Control().Initialize();
+    for (const Step& step : steps) {
+        driver().Wheel({0, step.notches});
+        RunQueued();
+        EXPECT_FLOAT_EQ(camera->GetOrthographicSize(), step.size) << step.notches;
+    }
+    // Zoomed out to the top the view is 1.75 design screens wide: the position is clamped again.
+    EXPECT_FLOAT_EQ(Control().xOffMax, 100);
+}
+
 TEST_F(MapCameraTest, WithoutADesignScreenTheScreenRatioIsLeftAsItWas)
 {
     ScreenControl::Instance().Initialize(800, 480);
@@ -150,6 +170,35 @@ TEST_F(MapCameraTest, APanMovesTheCameraByTheDeltaWithinTheMap)
     EXPECT_EQ(Position(), Vector3(30, -40, -10));
     Control().OnMouseMove({1000, 0, 0});
     EXPECT_EQ(Position(), Vector3(400, -40, -10));
+}
+
+TEST_F(MapCameraTest, ADragMovesTheMapWithThePointerOnBothAxes)
+{
+    // At size 240 on the 480-pixel screen a pixel is one map unit. A five-step drag pans by the pointer's travel
+    // after its first step (the step that leaves the press's dead zone), the camera going against the pointer so
+    // the point under it stays under it.
+    struct Case
+    {
+        const char* what;
+        engine::Vector2 travel;
+        Vector3 expected;
+    };
+    const Case cases[] = {
+        {"left", {-100, 0}, {80, 0, -10}},
+        {"up", {0, 50}, {0, -40, -10}},
+        {"down and right", {60, -80}, {-48, 64, -10}},
+        // Past the map's edge the clamp stops the camera.
+        {"far right", {-1000, 0}, {400, 0, -10}},
+    };
+    Control().Initialize();
+    for (const Case& c : cases) {
+        camera->GetTransform()->SetPosition({0, 0, -10});
+        const engine::Vector2 from{400, 240};
+        driver().Drag(from, from + c.travel, 5);
+        RunQueued();
+        EXPECT_NEAR(Position().x, c.expected.x, 1e-3f) << c.what;
+        EXPECT_NEAR(Position().y, c.expected.y, 1e-3f) << c.what;
+    }
 }
 
 TEST_F(MapCameraTest, ThePointerPansOnlyWhileTheMapCameraListens)

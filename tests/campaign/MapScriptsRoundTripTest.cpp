@@ -76,4 +76,17 @@ TEST_F(WorldMapTest, ScriptsMakeArmiesFromOneRecordOrEightValuesAndResumeTheMapT
     EXPECT_TRUE(InputManager::Instance().IsEnabled());
 }
 
+TEST_F(WorldMapTest, ScriptsReadAndEmptyTheLiveMapPictureCache)
+{
+    StartScenario(2560);
+    Run("import('WorldMapControl') "
+        "function Cache() local cache = WorldMapControl.Instance.m_dicMap local sprite = WorldMapControl.Instance:GetWorldMapSprite() "
+        "return cache.Count .. ' ' .. tostring(cache:ContainsKey('Shape/MAP/CHINAMAP')) .. ' ' .. "
+        "tostring(cache:get_Item('Shape/MAP/CHINAMAP') == sprite) end "
+        "function Empty() WorldMapControl.Instance.m_dicMap:Clear() return WorldMapControl.Instance.m_dicMap.Count end");
+    EXPECT_EQ(Eval("Cache"), "1 true true");
+    EXPECT_EQ(Eval("Empty"), "0");
+    EXPECT_TRUE(Map().m_dicMap.empty());
+}
+
 } // namespace

@@ -80,6 +80,13 @@ TEST_F(WorldMapTest, TheImmediateBuildMakesEveryCityWithItsFlagAndEveryShownCity
         EXPECT_EQ(go->IsActiveSelf(), !city->IsHide) << name;
         EXPECT_EQ(go->GetTransform()->Find("Flag") != nullptr, !city->King().empty()) << name;
         EXPECT_EQ(panel->Find(name) != nullptr, !city->IsHide) << name;
+        if (engine::Transform* label = panel->Find(name)) {
+            // 15 map units below its city (map y grows downward), reading upright.
+            const engine::Vector3 at = label->GetPosition() - go->GetTransform()->GetPosition();
+            EXPECT_NEAR(at.x, 0, 1e-3f) << name;
+            EXPECT_NEAR(at.y, -15, 1e-3f) << name;
+            EXPECT_GT(label->GetLocalToWorldMatrix().MultiplyVector({0, 1, 0}).y, 0) << name;
+        }
     }
 }
 

@@ -44,7 +44,10 @@ protected:
         RenderSystem::Get().UseOffscreen(1280, 720);
         RegisterGameComponents(ComponentRegistry::Global());
         GameObject* sceneRoot = GameObject::Create("Scene Root");
-        GameObject::Create("SceneCamera", sceneRoot->GetTransform())->AddComponent<Camera>();
+        // Orthographic from the start, as the shipped scene's camera is: the input dispatcher takes the direction
+        // of its screen rays once, at start-up, and a perspective camera's slanted rays would flatten every drag
+        // onto the plane y = 0.
+        GameObject::Create("SceneCamera", sceneRoot->GetTransform())->AddComponent<Camera>()->SetOrthographic(true);
         GameObject::Create("Pool", GameObject::Create("UI Root")->GetTransform());
         GameObject::Create("Main")->AddComponent<Main>();
         app.RunFrame();
@@ -120,11 +123,16 @@ WorldMapControl.Instance:BuildLua(function() built = built + 1 end)
     EXPECT_TRUE(log.Texts(LogType::Error).empty()) << log.Texts(LogType::Error).front();
     ExpectMatchesGoldenPicture(RenderSystem::Get().GetSurface(), "campaign/world-map.png");
 
-    // A drag pans the camera; two fingers moving apart zoom it in; both stay inside the map.
+    // A drag pans the camera so that the map moves with the pointer, on both axes: the pointer travels
+    // (-175, -87.5) pixels once past the first step, which ends the press's dead zone, and at size 240 on a
+    // screen 720 high a pixel is 2/3 of a map unit. Two fingers moving apart then zoom in; both stay inside the
+    // map.
     const Vector3 before = SceneCamera()->GetTransform()->GetPosition();
+    ASSERT_FLOAT_EQ(SceneCamera()->GetOrthographicSize(), MapCameraControl::kStartSize);
     app.RunFrames(Input::Driver().Drag({640, 360}, {440, 260}, 8) + 2);
     const Vector3 panned = SceneCamera()->GetTransform()->GetPosition();
-    EXPECT_TRUE(panned.x != before.x || panned.y != before.y);
+    EXPECT_NEAR(panned.x - before.x, 175.0f * 2 / 3, 0.01f);
+    EXPECT_NEAR(panned.y - before.y, 87.5f * 2 / 3, 0.01f);
     const float size = SceneCamera()->GetOrthographicSize();
     Input::Driver().TouchBegin(0, {560, 360});
     Input::Driver().TouchBegin(1, {720, 360});

@@ -338,6 +338,43 @@ TEST_F(InputManagerPointerTest, WithATiltedCameraPansRunAlongTheGroundPlane)
     }
 }
 
+TEST_F(InputManagerPointerTest, TheWheelZoomsAsAPinchDoesAndOnlyWithoutFingersWhileEnabled)
+{
+    // A notch away from the user zooms in as fingers parting by a twentieth of the viewport do: (0 - 0.05) x 2 x 2.
+    std::vector<float> zooms;
+    input().AddOnMouseZoomEvent([&](float delta) { zooms.push_back(delta); });
+    struct Case
+    {
+        const char* what;
+        float notches;
+        bool enabled;
+        bool finger;
+        std::vector<float> expected;
+    };
+    const Case cases[] = {
+        {"one notch away", 1, true, false, {-0.2f}},
+        {"two notches toward", -2, true, false, {0.4f}},
+        {"half a notch of a touchpad", 0.5f, true, false, {-0.1f}},
+        {"input off", 1, false, false, {}},
+        {"a finger on the screen", 1, true, true, {}},
+    };
+    for (const Case& c : cases) {
+        zooms.clear();
+        input().SetEnable(c.enabled);
+        if (c.finger) {
+            driver().TouchBegin(0, ScreenOf({300, 300}));
+            driver().TouchEnd(0, ScreenOf({300, 300}), 2);
+        }
+        driver().Wheel({0, c.notches}, 1);
+        RunQueued();
+        ASSERT_EQ(zooms.size(), c.expected.size()) << c.what;
+        for (size_t i = 0; i < zooms.size(); ++i) {
+            EXPECT_FLOAT_EQ(zooms[i], c.expected[i]) << c.what;
+        }
+    }
+    input().SetEnable(true);
+}
+
 TEST_F(InputManagerPointerTest, UnInitializeKeepsTheZoomListenersAndTheEscapeStack)
 {
     GameObject* city = Clickable("City", {0, 0});

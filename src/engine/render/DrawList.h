@@ -2,6 +2,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Matrix4x4.h"
+#include "engine/core/Rect.h"
 #include "engine/core/Vector.h"
 #include "engine/render/CameraClearFlags.h"
 #include "engine/resources/Texture.h"
@@ -41,6 +42,9 @@ struct DrawQuad
     int clampX1 = 0;
     int clampY1 = 0;
     Color32 tint{255, 255, 255, 255};
+
+    // The world-space box around its four corners.
+    Bounds GetBounds() const;
 };
 
 // What one camera draws: its viewport, how it clears it, its view-projection, and its quads back to front.

@@ -3,7 +3,6 @@
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteQuad.h"
 
-#include <algorithm>
 
 namespace engine {
 
@@ -33,14 +32,7 @@ Bounds SpriteRenderer::GetBounds() const
     if (!WorldQuad(q)) {
         return Bounds{GetTransform() != nullptr ? GetTransform()->GetPosition() : Vector3{}, Vector3{}};
     }
-    Vector3 corners[4] = {q.origin, q.origin + q.axisS, q.origin + q.axisT, q.origin + q.axisS + q.axisT};
-    Vector3 lo = corners[0];
-    Vector3 hi = corners[0];
-    for (const auto& c : corners) {
-        lo = {std::min(lo.x, c.x), std::min(lo.y, c.y), std::min(lo.z, c.z)};
-        hi = {std::max(hi.x, c.x), std::max(hi.y, c.y), std::max(hi.z, c.z)};
-    }
-    return Bounds{(lo + hi) * 0.5f, hi - lo};
+    return q.GetBounds();
 }
 
 void SpriteRenderer::CollectQuads(const Camera&, DrawPass& pass) const

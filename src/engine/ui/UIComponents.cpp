@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "engine/ui/WorldTextRenderer.h"
 
 namespace engine {
 
@@ -57,6 +58,8 @@ void RegisterUIComponents(ComponentRegistry& registry)
                                                  Property("lineSpacing", &Text::GetLineSpacing, &Text::SetLineSpacing),
                                                  Property("wrap", &Text::GetWrap, &Text::SetWrap),
                                              });
+    // Without its base, so the UI registers alone; a world text takes no renderer properties.
+    registry.Register<WorldTextRenderer>("WorldTextRenderer");
     registry.Register<Selectable>(
         "Selectable",
         {
