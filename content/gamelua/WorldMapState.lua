@@ -2,7 +2,12 @@
 -- battle dialogues and the end of the game are logged until their screens come.
 WorldMapState = {}
 
-function WorldMapState.OnEnter() end
+-- The map's month has begun: a loaded game is from here on a game like any other, so the next month's entry runs
+-- the scripts' month and the autosave again.
+function WorldMapState.OnEnter()
+    import("GamePublic")
+    GamePublic.Instance.IsLoadRecord = false
+end
 
 function WorldMapState.OnExit() end
 

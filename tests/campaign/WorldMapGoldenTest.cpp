@@ -157,6 +157,8 @@ WorldMapControl.Instance:BuildLua(function() built = built + 1 end)
               "', 10, Vector3.New(" + std::to_string(fromCity->Pos.x) + ", " + std::to_string(fromCity->Pos.y) +
               ", 0), generals, List_string.New()) record = army.ArmyInfo army:MoveToCity('" + to + "')");
     EXPECT_EQ(probe.Eval("tostring(record.State)").AsText(), "1");
+    // The walk needs no pictures: a minute of frames drawn offscreen would only slow the test down.
+    RenderSystem::Get().UseNone(1280, 720);
     app.RunFrames(60 * 60);
     EXPECT_EQ(probe.Eval("tostring(record.State)").AsText(), "4");
     EXPECT_EQ(Store().GetGeneralInfo(general)->City(), to);

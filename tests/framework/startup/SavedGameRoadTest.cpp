@@ -261,6 +261,18 @@ TEST_F(SavedGameRoadTest, WithAutosaveOnEachMonthsEntryWritesTheFirstSlot)
     EXPECT_TRUE(IsActive(std::string(kMonth) + "ButtonSave"));
     EXPECT_EQ(GamePublic::Instance().CurrentMonth(), month);
     EXPECT_EQ(GamePublic::Instance().CurrentKing(), kKing);
+
+    // The loaded month is entered without an autosave; once its map has run, the next month saves again.
+    const auto loaded = RecordController::ReadPayload(RecordController::SlotPath(1));
+    app->RunFrames(30);
+    EXPECT_EQ(RecordController::ReadPayload(RecordController::SlotPath(1)), loaded);
+    Tap(std::string(kMonth) + "ButtonNextMonth");
+    ASSERT_EQ(CurrentState(), "WorldMapState");
+    EXPECT_FALSE(GamePublic::Instance().IsLoadRecord());
+    GamePublic::Instance().SetCurrentMonth(month + 1);
+    GamePublic::Instance().GameStatesManager()->ChangeState("InternalAffairsState");
+    app->RunFrames(30);
+    EXPECT_NE(RecordController::ReadPayload(RecordController::SlotPath(1)), loaded);
 }
 
 } // namespace
