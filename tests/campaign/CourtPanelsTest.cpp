@@ -23,6 +23,7 @@
 #include "framework/StartUpFixture.h"
 #include "framework/UIManager.h"
 #include "framework/startup/GamePublic.h"
+#include "framework/startup/GameStatesManager.h"
 #include "framework/startup/SelectKingListView.h"
 #include "support/GoldenPicture.h"
 
@@ -122,6 +123,23 @@ TEST_F(CourtPanelsTest, TheCourtPanelsCloseByTheirButtonAndByEscape)
         Open(c.path);
         Escape();
         EXPECT_FALSE(IsOpen(c.path)) << c.path;
+    }
+}
+
+TEST_F(CourtPanelsTest, EachPanelOpensOverTheMonthsScreenAndEscapeClosesItAloneLeavingTheMonth)
+{
+    GamePublic::Instance().GameStatesManager()->ChangeState("InternalAffairsState");
+    app.RunFrames(2);
+    GameObject* month = GameObject::Find("UI Root/InternalAffairs");
+    ASSERT_NE(month, nullptr);
+    for (const char* path : {AllianceUIPanel::m_prefabPath, GiftUIPanel::m_prefabPath, UsePlotPanel::m_prefabPath,
+                             PromotionPanel::m_prefabPath}) {
+        Open(path);
+        ASSERT_TRUE(IsOpen(path)) << path;
+        Escape();
+        EXPECT_FALSE(IsOpen(path)) << path;
+        EXPECT_EQ(GameObject::Find("UI Root/InternalAffairs"), month) << path;
+        EXPECT_EQ(CurrentState(), "InternalAffairsState") << path;
     }
 }
 
