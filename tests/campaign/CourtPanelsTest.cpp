@@ -483,4 +483,20 @@ TEST_F(AlliancePictureTest, TheOpenAlliancePanelMatchesTheGoldenPicture)
     ExpectMatchesGoldenPicture(RenderSystem::Get().GetSurface(), "campaign/alliance-panel.png");
 }
 
+// The same panel over the first king's world map, built as the game builds it, against its own picture.
+TEST_F(AlliancePictureTest, TheAlliancePanelOverTheWorldMapMatchesTheGoldenPicture)
+{
+    Run("import('WorldMapControl') game.IsFirstEnter = true built = 0 "
+        "WorldMapControl.Instance:BuildLua(function() built = built + 1 end)");
+    app.RunFrames(150);
+    ASSERT_EQ(Eval("built").AsInt(), 1);
+    Open(AllianceUIPanel::m_prefabPath);
+    AllianceUIPanel* panel = AllianceUIPanel::Instance();
+    ASSERT_NE(panel, nullptr);
+    panel->SetAlliance("孙权");
+    panel->SetAllianceTime("3");
+    app.RunFrames(2);
+    ExpectMatchesGoldenPicture(RenderSystem::Get().GetSurface(), "campaign/alliance-panel-over-map.png");
+}
+
 } // namespace
