@@ -468,18 +468,27 @@ class AlliancePictureTest : public CourtPanelsTest
 {
 protected:
     AlliancePictureTest() : CourtPanelsTest(true) {}
+
+    // Opens the alliance panel and brings it to rest with a partner and a length chosen.
+    void OpenAllianceAtRest()
+    {
+        Open(AllianceUIPanel::m_prefabPath);
+        AllianceUIPanel* panel = AllianceUIPanel::Instance();
+        ASSERT_NE(panel, nullptr);
+        panel->SetAlliance("孙权");
+        panel->SetAllianceTime("3");
+        app.RunFrames(2);
+    }
 };
 
 // The alliance panel at rest over the start menu, with a partner and a length chosen, against the picture in
 // tests/fixtures/campaign.
 TEST_F(AlliancePictureTest, TheOpenAlliancePanelMatchesTheGoldenPicture)
 {
-    Open(AllianceUIPanel::m_prefabPath);
-    AllianceUIPanel* panel = AllianceUIPanel::Instance();
-    ASSERT_NE(panel, nullptr);
-    panel->SetAlliance("孙权");
-    panel->SetAllianceTime("3");
-    app.RunFrames(2);
+    OpenAllianceAtRest();
+    if (HasFatalFailure()) {
+        return;
+    }
     ExpectMatchesGoldenPicture(RenderSystem::Get().GetSurface(), "campaign/alliance-panel.png");
 }
 
@@ -490,12 +499,10 @@ TEST_F(AlliancePictureTest, TheAlliancePanelOverTheWorldMapMatchesTheGoldenPictu
         "WorldMapControl.Instance:BuildLua(function() built = built + 1 end)");
     app.RunFrames(150);
     ASSERT_EQ(Eval("built").AsInt(), 1);
-    Open(AllianceUIPanel::m_prefabPath);
-    AllianceUIPanel* panel = AllianceUIPanel::Instance();
-    ASSERT_NE(panel, nullptr);
-    panel->SetAlliance("孙权");
-    panel->SetAllianceTime("3");
-    app.RunFrames(2);
+    OpenAllianceAtRest();
+    if (HasFatalFailure()) {
+        return;
+    }
     ExpectMatchesGoldenPicture(RenderSystem::Get().GetSurface(), "campaign/alliance-panel-over-map.png");
 }
 

@@ -1,8 +1,0 @@
-#include "battle/WarSubState.h"
-
-#include "framework/ClassName.h"
-
-std::string WarSubState::Name() const
-{
-    return ClassName(typeid(*this));
-}
