@@ -13,3 +13,20 @@ function DialogueControl.ShowSingleWord(king, text, kind)
     DialogueControl.LastWord = text
     Debugging.Log("DialogueControl.ShowSingleWord " .. tostring(king) .. ": " .. tostring(text))
 end
+
+-- One line of a historical event, in a box with its speaker; when the player dismisses it the event popup goes on
+-- with its next line, its next event or its close. Every line of an event is said (kind 1).
+function DialogueControl.ShowEventDialogue(speaker, message, kind)
+    import("MessageBox")
+    import("HistoricalEventsHappenControl")
+    local text = message
+    if speaker ~= nil and speaker ~= "" then
+        text = speaker .. "：" .. message
+    end
+    MessageBox.ShowLua(text, function()
+        local popup = HistoricalEventsHappenControl.Instance
+        if popup ~= nil then
+            popup:ShowDialogue()
+        end
+    end)
+end

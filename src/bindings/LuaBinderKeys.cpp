@@ -19,6 +19,7 @@
 #include "bindings/GamePublicWrap.h"
 #include "bindings/GameStatesWraps.h"
 #include "bindings/GlobalConfigWrap.h"
+#include "bindings/HistoricalEventsHappenControlWrap.h"
 #include "bindings/InputManagerWrap.h"
 #include "bindings/LuaBinder.h"
 #include "bindings/MessageBoxWrap.h"
@@ -69,7 +70,7 @@ const LuaBinder::Row kGameKeys[] = {
     {"GeneralInfoWrap", &GeneralInfoWrap::Register},
     {"GeneralInfo_stringWrap", &GeneralInfo_stringWrap::Register},
     {"GlobalConfigWrap", &GlobalConfigWrap::Register},
-    {"HistoricalEventsHappenControlWrap", nullptr},
+    {"HistoricalEventsHappenControlWrap", &HistoricalEventsHappenControlWrap::Register},
     {"HumanEntityWrap", &HumanEntityWrap::Register},
     {"InputManagerWrap", &InputManagerWrap::Register},
     {"InternalAffairsState_wrapWrap", &InternalAffairsState_wrapWrap::Register},

@@ -106,6 +106,9 @@ public:
     // The popup closed (or could not open): a pending event duel starts, else the events are checked again, and
     // the world map runs again when nothing more is shown.
     void OnPopupClosed(bool checkAgain);
+    // The events' part of an event duel's end, once the battle has gone back to the state it came from: the duel's
+    // follow-up event for the outcome fires and shows, or, without one, the events are checked as usual.
+    void OnEventSoloEnd(bool won);
 
     bool IsHeldBack(const std::string& generalName) const;
 
@@ -133,6 +136,8 @@ public:
 
 private:
     void RebuildReservedGenerals();
+    // Pauses the map under the fired events and opens their popup; true while they wait for it.
+    bool ShowFiredEvents();
     // The first failing condition rejects the event; fires only when some condition was tested.
     bool ConditionsHold(const HED::Data& eventData);
 

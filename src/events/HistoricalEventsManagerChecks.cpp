@@ -237,6 +237,11 @@ bool HistoricalEventsManager::CheckEvents()
             break;
         }
     }
+    return ShowFiredEvents();
+}
+
+bool HistoricalEventsManager::ShowFiredEvents()
+{
     if (m_listHappenEvent.empty()) {
         return false;
     }
@@ -250,6 +255,28 @@ bool HistoricalEventsManager::CheckEvents()
         return false;
     }
     return true;
+}
+
+void HistoricalEventsManager::OnEventSoloEnd(bool won)
+{
+    std::shared_ptr<HED::Data> followUp;
+    if (m_soloData) {
+        const HED::NameData& next = won ? m_soloData->Success : m_soloData->Fail;
+        if (next.Is(HED::DataNameType::Particular) && !next.Text().empty()) {
+            auto found = std::find_if(m_listEvent.begin(), m_listEvent.end(),
+                                      [&](const auto& event) { return event->Name == next.Value; });
+            if (found != m_listEvent.end()) {
+                followUp = *found;
+            }
+        }
+    }
+    if (!followUp) {
+        (void)CheckEvents();
+        return;
+    }
+    m_listHappenEvent.push_back(followUp);
+    OnEventHappn(*followUp);
+    (void)ShowFiredEvents();
 }
 
 void HistoricalEventsManager::OnPopupClosed(bool checkAgain)

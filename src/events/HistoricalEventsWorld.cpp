@@ -3,6 +3,7 @@
 #include "data/ArmyInfo.h"
 #include "data/RecordsWorld.h"
 #include "engine/core/Log.h"
+#include "events/HistoricalEventsHappenControl.h"
 #include "framework/startup/GamePublic.h"
 #include "framework/startup/GameStatesManager.h"
 #include "framework/startup/StartupSteps.h"
@@ -39,10 +40,7 @@ void InstallDefaults()
     HistoricalEventsWorld::CreateMapArmy = [](const std::shared_ptr<ArmyInfo>& army, const std::string& cityName) {
         engine::Log::Info("ArmyControl: no map army is built yet for " + army->Major + " marching to " + cityName);
     };
-    HistoricalEventsWorld::ShowPopup = [](std::vector<std::shared_ptr<HistoricalEventsDefine::Data>>&) {
-        engine::Log::Info("HistoricalEventsHappenControl Show: the event popup is not built yet");
-        return false;
-    };
+    HistoricalEventsWorld::ShowPopup = &HistoricalEventsHappenControl::Show;
     HistoricalEventsWorld::StartEventSolo = [](const std::shared_ptr<HistoricalEventsDefine::SoloData>& solo) {
         StartupSteps::SetEventSolo(solo->Name2.Text(), solo->Name1.Text());
     };

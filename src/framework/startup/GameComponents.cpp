@@ -3,6 +3,7 @@
 #include "battle/BattleComponents.h"
 #include "campaign/CampaignComponents.h"
 #include "engine/EngineComponents.h"
+#include "events/EventsComponents.h"
 #include "framework/EntityComponents.h"
 #include "framework/PanelComponents.h"
 #include "framework/WidgetComponents.h"
@@ -19,4 +20,5 @@ void RegisterGameComponents(engine::ComponentRegistry& registry)
     RegisterAdsComponents(registry);
     RegisterBattleComponents(registry);
     RegisterCampaignComponents(registry);
+    RegisterEventsComponents(registry);
 }

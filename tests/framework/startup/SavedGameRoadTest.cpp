@@ -9,7 +9,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "framework/ScreenWalk.h"
-#include "framework/StartUpFixture.h"
+#include "framework/ShippedGameFixture.h"
 #include "framework/TimerManager.h"
 #include "framework/startup/GamePublic.h"
 #include "saves/RecordController.h"
@@ -24,9 +24,6 @@ using namespace screen_walk;
 
 namespace {
 
-constexpr const char* kStartMenu = "UI Root/StartMenu/Menu/";
-constexpr const char* kMonth = "UI Root/InternalAffairs/Menu/";
-constexpr const char* kSlots = "UI Root/RecordSlots/Body/";
 constexpr const char* kKing = "袁绍";
 
 // What the world map shows of a game: the player's king and date, who holds each city with which generals, and
@@ -61,72 +58,11 @@ struct MapPicture
     }
 };
 
-// The shipped game started headless on an offscreen screen and played by taps and keys through the input driver;
-// quitting drops the whole engine and every game service, and the next start-up begins afresh over the same data
-// folder, as a second run of the program does.
-class SavedGameRoadTest : public testing::Test
+// Games saved in their month and loaded after a restart.
+class SavedGameRoadTest : public ShippedGameTest
 {
 protected:
-    SavedGameRoadTest()
-    {
-        StartGame();
-        Settings::DeleteAll();
-        Settings::Save();
-    }
-    ~SavedGameRoadTest() override
-    {
-        if (HasFailure()) {
-            for (LogType type : {LogType::Error, LogType::Exception}) {
-                for (const std::string& line : log.Texts(type)) {
-                    ADD_FAILURE() << line;
-                }
-            }
-        }
-        QuitGame();
-    }
-
-    // Through the launch scene into the start menu.
-    void StartGame()
-    {
-        app.emplace(RealContentOptions());
-        ResetRealGame();
-        RecordController::Reset();
-        RegisterGameComponents(ComponentRegistry::Global());
-        const std::string start = RegisterGameScenes(app->Scenes());
-        RenderSystem::Get().UseOffscreen(1280, 720);
-        app->Scenes().LoadSceneNow(start);
-        app->Advance(2);
-    }
-    void QuitGame()
-    {
-        if (!app) {
-            return;
-        }
-        Input::Driver().Clear();
-        TimerManager::Instance()->UnInitialize();
-        RecordController::Reset();
-        ResetRealGame();
-        app.reset();
-    }
-
-    void Tap(const std::string& path) { screen_walk::Tap(*app, path); }
-    void Press(KeyCode key) { screen_walk::Press(*app, key); }
-    std::string CurrentState()
-    {
-        const auto& states = GamePublic::Instance().GameStatesManager();
-        return states && states->CurrentState() ? states->CurrentState()->Name() : "";
-    }
     static DataManager& Store() { return *GamePublic::Instance().DataManager(); }
-
-    // From the start menu into the first month of the first era as kKing.
-    void BeginNewGame()
-    {
-        Tap(std::string(kStartMenu) + "ButtonNewGame");
-        Tap(FirstItem("UI Root/SelectTimesCS/Frame/ScrollView/Content"));
-        Tap(std::string("UI Root/SelectKingView/Frame/List/") + kKing);
-        Tap("UI Root/SelectKingView/Frame/Buttons/ButtonOK");
-        ASSERT_EQ(CurrentState(), "InternalAffairsState");
-    }
 
     // Two cities of the king joined by one open road, the road's start first.
     static std::pair<std::string, std::string> OwnRoad(const std::string& king)
@@ -140,14 +76,11 @@ protected:
         }
         return {};
     }
-
-    LogCapture log;
-    std::optional<Application> app;
 };
 
 TEST_F(SavedGameRoadTest, AGameSavedInTheMonthLoadsAfterARestartWithTheSameKingDateCitiesAndArmies)
 {
-    BeginNewGame();
+    BeginNewGame(kKing);
     EXPECT_TRUE(IsActive(std::string(kMonth) + "ButtonSave"));
 
     // Out to the map, where one of the king's generals sets out along a road; the month ends and the next begins.
@@ -236,7 +169,7 @@ TEST_F(SavedGameRoadTest, AGameSavedInTheMonthLoadsAfterARestartWithTheSameKingD
 TEST_F(SavedGameRoadTest, WithAutosaveOnEachMonthsEntryWritesTheFirstSlot)
 {
     GamePublic::Instance().SetIsAutoSave(true);
-    BeginNewGame();
+    BeginNewGame(kKing);
     app->RunFrames(30);
     ASSERT_TRUE(std::filesystem::exists(RecordController::SlotPath(1)));
     EXPECT_FALSE(std::filesystem::exists(RecordController::SlotPath(2)));
