@@ -10,7 +10,9 @@
 #include "framework/ScreenWalk.h"
 #include "framework/ShippedGameFixture.h"
 #include "framework/TimerManager.h"
+#include "framework/ResourcesManager.h"
 #include "framework/UIManager.h"
+#include "framework/UtilityImages.h"
 #include "framework/startup/GamePublic.h"
 #include "saves/RecordController.h"
 
@@ -137,6 +139,27 @@ TEST_F(HistoricalEventsRoadTest, AMonthsEventShowsItsPictureAndLinesThenTheMapRu
     EXPECT_EQ(HappenedEvents(), happened);
     // What happened before the save does not happen again.
     EXPECT_FALSE(IsActive(kPopup));
+}
+
+// The first era's events over the shipped content, as the start-up and the era's load read them.
+class DemoEventPicturesTest : public RealContentTest
+{
+};
+
+TEST_F(DemoEventPicturesTest, EveryEventOfTheFirstEraAndEveryEventBackgroundHasItsPicture)
+{
+    StartToTheMenu();
+    ASSERT_TRUE(GamePublic::Instance().LoadTimesInfo(1));
+    const HistoricalEventsManager& events = HistoricalEventsManager::Instance();
+    ASSERT_FALSE(events.m_listEvent.empty());
+    for (const auto& event : events.m_listEvent) {
+        ASSERT_TRUE(event->Picture.has_value()) << event->Name.value_or("");
+        EXPECT_NE(UtilityImages::GetSprite(*event->Picture), nullptr) << *event->Picture;
+    }
+    ASSERT_EQ(events.EventBackgrounds().size(), 2U);
+    for (const std::string& path : events.EventBackgrounds()) {
+        EXPECT_NE(ResourcesManager::Instance().Load<Sprite>(path), nullptr) << path;
+    }
 }
 
 } // namespace
