@@ -103,10 +103,9 @@ TEST_F(HistoricalEventsRoadTest, AMonthsEventShowsItsPictureAndLinesThenTheMapRu
     std::vector<std::string> shown;
     std::vector<std::string> lines;
     PlayThroughThePopups(shown, lines);
-    ASSERT_FALSE(shown.empty());
-    EXPECT_EQ(shown[0], "群雄并起，共讨董卓。各路诸侯士气大振。");
-    ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines[0], "曹操：董贼窃命，天下共讨之！");
+    // The close checks again, and the event that follows the summons fires in a popup of its own.
+    EXPECT_EQ(shown, (std::vector<std::string>{"群雄并起，共讨董卓。各路诸侯士气大振。", "北海告急，张飞引兵驰援。"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"曹操：董贼窃命，天下共讨之！", "张飞：燕人张翼德在此！"}));
     EXPECT_EQ(UIManager::Instance().GetView(HistoricalEventsHappenControl::m_prefabPath), nullptr);
     EXPECT_EQ(HistoricalEventsHappenControl::Instance(), nullptr);
     EXPECT_TRUE(HistoricalEventsManager::Instance().m_listHappenEvent.empty());
