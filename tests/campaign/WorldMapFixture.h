@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "framework/GlobalConfig.h"
 #include "framework/InputManager.h"
+#include "framework/LuaFunctionHelper.h"
 #include "framework/MessageBox.h"
 #include "framework/startup/GamePublic.h"
 #include "framework/startup/GameStatesManager.h"
@@ -91,6 +92,13 @@ function RecordTargetCity(name) Record("TargetCity:" .. name) end
         InputManager::Instance().OnClick(ok ? box->m_buttonOK.Get() : box->m_buttonCancel.Get());
         app.RunFrame();
         return text;
+    }
+
+    // The first result of a Lua function of no arguments, as text.
+    static std::string Eval(const std::string& function)
+    {
+        auto results = LuaFunctionHelper::CallFunction(function);
+        return results && !results->empty() ? results->front().ToText() : "(none)";
     }
 
     // The recorded calls without the map's per-frame hook.
