@@ -50,10 +50,12 @@ void ArmyControl::RestoreInFull(const std::vector<std::string>& generals)
     }
 }
 
-void ArmyControl::Attack(const std::string& cityName, bool isSkip)
+void ArmyControl::Attack(const std::string& cityNameArg, bool isSkip)
 {
-    // The settlement may take the army off the map; the record stays alive for the whole call.
+    // The settlement may take the army off the map and rewrite its goal (which the name may be): the record and
+    // the name are held for the whole call.
     const std::shared_ptr<::ArmyInfo> self = m_armyInfo;
+    const std::string cityName = cityNameArg;
     std::shared_ptr<CityInfo> city = Store().GetCityInfo(cityName);
     if (!city) {
         engine::Log::Error("ArmyControl Attack: no city " + cityName);
@@ -121,8 +123,10 @@ void ArmyControl::AskFuben(const std::string& cityName)
     }
 }
 
-void ArmyControl::Attack(const std::shared_ptr<::ArmyInfo>& enemy, bool isSkip)
+void ArmyControl::Attack(const std::shared_ptr<::ArmyInfo>& enemyArg, bool isSkip)
 {
+    // The argument may be an entry of the store's army list, which the settlement grows.
+    const std::shared_ptr<::ArmyInfo> enemy = enemyArg;
     if (!enemy) {
         return;
     }

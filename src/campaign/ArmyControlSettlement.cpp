@@ -120,15 +120,15 @@ bool ArmyControl::RetreatFrom(::ArmyInfo& army, const std::string& origin)
 
 void ArmyControl::WarResult(const std::shared_ptr<::ArmyInfo>& armyInfo, const std::string& cityName, bool isWin)
 {
-    if (!armyInfo) {
+    const std::shared_ptr<::ArmyInfo> keep = armyInfo;
+    if (!keep) {
         return;
     }
-    std::shared_ptr<CityInfo> city = SettlementParties::City(*armyInfo, cityName);
+    std::shared_ptr<CityInfo> city = SettlementParties::City(*keep, cityName);
     if (!city) {
         return;
     }
-    const std::shared_ptr<::ArmyInfo> keep = armyInfo;
-    ::ArmyInfo& army = *armyInfo;
+    ::ArmyInfo& army = *keep;
     if (isWin && !city->King().empty() && city->King() != RecordsWorld::Thief() &&
         !RecordsWorld::IsGodKing(city->King())) {
         if (auto king = Store().GetKingInfo(city->King())) {
@@ -263,13 +263,14 @@ void ArmyControl::Repulse(::ArmyInfo& army, CityInfo& city, bool afterGodCity)
     ArmyGoes(army);
 }
 
-void ArmyControl::WarResult(const std::shared_ptr<::ArmyInfo>& winner, const std::shared_ptr<::ArmyInfo>& loser)
+void ArmyControl::WarResult(const std::shared_ptr<::ArmyInfo>& winnerArg, const std::shared_ptr<::ArmyInfo>& loserArg)
 {
+    // The arguments may be entries of the store's army list, which fleeing garrisons grow.
+    const std::shared_ptr<::ArmyInfo> winner = winnerArg;
+    const std::shared_ptr<::ArmyInfo> loser = loserArg;
     if (!winner || !loser || !SettlementParties::Armies(*winner, *loser)) {
         return;
     }
-    const std::shared_ptr<::ArmyInfo> keepWinner = winner;
-    const std::shared_ptr<::ArmyInfo> keepLoser = loser;
     if (!loser->King.empty() && loser->King != RecordsWorld::Thief()) {
         if (auto king = Store().GetKingInfo(loser->King)) {
             king->OnWarCloseness(winner->King);

@@ -154,9 +154,12 @@ void WorldMapControl::OnBattleSkipOK1()
     control->Attack(cityName, true);
 }
 
+// The pending battle is passed as copies: the scripts the set-up calls may start another one.
 void WorldMapControl::OnBattleSkipCancel1()
 {
-    SetWarDialogueShow(m_onWarCityName, m_onWarArmy1);
+    const std::string cityName = m_onWarCityName;
+    const std::shared_ptr<ArmyInfo> army = m_onWarArmy1;
+    SetWarDialogueShow(cityName, army);
 }
 
 void WorldMapControl::OnBattleSkipOK2()
@@ -177,7 +180,9 @@ void WorldMapControl::OnBattleSkipOK2()
 
 void WorldMapControl::OnBattleSkipCancel2()
 {
-    SetWarDialogueShow(m_onWarArmy1, m_onWarArmy2);
+    const std::shared_ptr<ArmyInfo> army1 = m_onWarArmy1;
+    const std::shared_ptr<ArmyInfo> army2 = m_onWarArmy2;
+    SetWarDialogueShow(army1, army2);
 }
 
 void WorldMapControl::SetWarDialogueShow(const std::string& cityName, const std::shared_ptr<ArmyInfo>& army)
