@@ -1,7 +1,7 @@
 -- The battle demo's stand-in for the selection screen: it is handed the two armies' generals, chooses each duel's
 -- pair in army order and preloads it. The second pair is chosen while the first field still runs, and after the
--- second duel the battle goes back to the selection screen. Until the formations stand the soldiers up, each field
--- gets a block of soldiers per side made here and sent running at the other.
+-- second duel the battle goes back to the selection screen. The soldiers stand in their generals' formations when a
+-- field is built; while it runs the script gives them the orders a player would.
 BattleDemo = {}
 
 function BattleDemo.Start(leftNames, rightNames)
@@ -32,38 +32,24 @@ function BattleDemo.OnFieldRunning(field)
     end
 end
 
-function BattleDemo.OnFieldBuilt(leftName, rightName)
-    BattleDemo.MakeBlock(1, leftName)
-    BattleDemo.MakeBlock(2, rightName)
-end
-
--- As many soldiers as the general leads, in columns of five 48 apart and 32 deep, facing the enemy from 250 out:
--- a front column of cavalry, every third column archers, the rest of his own force.
-function BattleDemo.MakeBlock(side, name)
-    import("DataManager")
-    import("GamePublic")
-    import("GeneralInfo")
-    import("SoldierControl")
-    import("Vector3")
+-- One order per tick of a running field, as a player gives them from the battle's buttons: the front ranks of both
+-- sides forward, then the Right side's back, spread to the flanks, fallen in, standing, and forward again to meet
+-- the Left side's front ranks.
+function BattleDemo.OnFieldTick(tick)
     import("WarControl")
-    local general = GamePublic.Instance.DataManager:GetGeneralInfo(name)
-    if general == nil then
-        return
-    end
     local war = WarControl.Instance
-    local sign = side == 1 and -1 or 1
-    for i = 0, general.SoldierCur - 1 do
-        local column = math.floor(i / 5)
-        local depth = (i % 5 - 2) * 32
-        local isCavalry = column == 0
-        local force = general.UseForce
-        if isCavalry then
-            force = "骑兵"
-        elseif column % 3 == 2 then
-            force = "弓兵"
-        end
-        local man = SoldierControl.New(force, side, Vector3.New(sign * (250 + column * 48), depth, 0), isCavalry)
-        war:AddSolider(side, man)
-        man:SetRun()
+    if tick == 1 then
+        war:SetFrontArmyRun(2)
+        war:SetFrontArmyRun(1)
+    elseif tick == 2 then
+        war:SetFrontArmyBack(2)
+    elseif tick == 3 then
+        war:SetArmyDisperse()
+    elseif tick == 4 then
+        war:SetArmyFallIn()
+    elseif tick == 5 then
+        war:SetArmyIdle()
+    elseif tick == 6 then
+        war:SetFrontArmyRun(2)
     end
 end

@@ -1,6 +1,9 @@
 #include "battle/SolidersCreator.h"
 
+#include "battle/SoldierControl.h"
 #include "battle/WarControl.h"
+#include "data/LuaDataManager.h"
+#include "engine/core/Log.h"
 
 #include <algorithm>
 #include <array>
@@ -183,6 +186,72 @@ void HookPart(FormationCells& cells, int p, float steps, const std::vector<float
 }
 
 } // namespace
+
+void SolidersCreator::SoldiersCreate(const std::string& battle, int side, const std::string& forceName, int soldierNum,
+                                     int cavalryNum)
+{
+    Place(side, forceName, LayOut(battle, side, soldierNum, cavalryNum));
+}
+
+void SolidersCreator::OnFormation1(int side, const std::string& forceName, int sNum, int kNum)
+{
+    Place(side, forceName, LayOutFormation1(side, sNum, kNum));
+}
+
+void SolidersCreator::OnFormation2(int side, const std::string& forceName, int sNum, int kNum)
+{
+    Place(side, forceName, LayOutFormation2(side, sNum, kNum));
+}
+
+void SolidersCreator::OnFormation3(int side, const std::string& forceName, int sNum, int kNum)
+{
+    Place(side, forceName, LayOutFormation3(side, sNum, kNum));
+}
+
+void SolidersCreator::OnFormation4(int side, const std::string& forceName, int sNum, int kNum)
+{
+    Place(side, forceName, LayOutFormation4(side, sNum, kNum));
+}
+
+void SolidersCreator::OnFormation5(int side, const std::string& forceName, int sNum, int kNum)
+{
+    Place(side, forceName, LayOutFormation5(side, sNum, kNum));
+}
+
+void SolidersCreator::OnFormation6(int side, const std::string& forceName, int sNum, int kNum)
+{
+    Place(side, forceName, LayOutFormation6(side, sNum, kNum));
+}
+
+void SolidersCreator::OnFormation9(int side, const std::string& forceName, int sNum, int kNum)
+{
+    Place(side, forceName, LayOutFormation9(side, sNum, kNum));
+}
+
+void SolidersCreator::Place(int side, const std::string& forceName, const Layout& layout)
+{
+    if (layout.empty()) {
+        return;
+    }
+    const bool known =
+        LuaDataManager::Force != nullptr && LuaDataManager::Force->Data().contains(LuaDataKey(forceName));
+    if (!known) {
+        engine::Log::Error("SolidersCreator: no force \"" + forceName + "\" in the force table, so none of the " +
+                           std::to_string(layout.size()) + " soldiers of side " + std::to_string(side) + " is placed");
+        return;
+    }
+    WarControl& war = WarControl::Instance();
+    for (const SoldierPlace& place : layout) {
+        auto soldier =
+            std::make_shared<SoldierControl>(forceName, side, engine::Vector3(place.x, place.z, 0), place.isCavalry);
+        war.AddSolider(side, soldier);
+        if (place.isFront) {
+            war.AddFrontSolider(side, soldier);
+        } else {
+            war.AddBackSolider(side, soldier);
+        }
+    }
+}
 
 Layout SolidersCreator::LayOut(const std::string& battle, int side, int soldierNum, int cavalryNum)
 {

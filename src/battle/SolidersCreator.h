@@ -14,6 +14,19 @@ class SolidersCreator : public Singleton<SolidersCreator>
 public:
     using Layout = std::vector<SoldierPlace>;
 
+    // Makes the soldiers of a general's formation (LayOut) of his force, each added to his side's list of all
+    // soldiers and then to its front or back list. A force the force table lacks places nobody: such a soldier
+    // could not fight.
+    void SoldiersCreate(const std::string& battle, int side, const std::string& forceName, int soldierNum,
+                        int cavalryNum);
+    void OnFormation1(int side, const std::string& forceName, int sNum, int kNum);
+    void OnFormation2(int side, const std::string& forceName, int sNum, int kNum);
+    void OnFormation3(int side, const std::string& forceName, int sNum, int kNum);
+    void OnFormation4(int side, const std::string& forceName, int sNum, int kNum);
+    void OnFormation5(int side, const std::string& forceName, int sNum, int kNum);
+    void OnFormation6(int side, const std::string& forceName, int sNum, int kNum);
+    void OnFormation9(int side, const std::string& forceName, int sNum, int kNum);
+
     // The formations by text: "方" the square, "圆" and "冲" the round, "雁" the wild goose, "玄" the five groups,
     // "鱼" the fish scales, "钩" the hook, "锥" and "箭" the arrow; any other text, the empty one too, the square.
     // Nothing is placed for no soldiers and no riders.
@@ -26,4 +39,7 @@ public:
     static Layout LayOutFormation5(int side, int sNum, int kNum);
     static Layout LayOutFormation6(int side, int sNum, int kNum);
     static Layout LayOutFormation9(int side, int sNum, int kNum);
+
+private:
+    static void Place(int side, const std::string& forceName, const Layout& layout);
 };

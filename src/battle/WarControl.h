@@ -162,6 +162,30 @@ public:
     int m_camearFollow() const { return _cameraFollow; }
     void SetCamearFollow(int value) { _cameraFollow = value; }
 
+    // The army orders that move soldiers only; none moves a fleeing soldier but SetArmyIdle. A side of 1 is the
+    // Left, any other value the Right.
+    // Every Right soldier stands.
+    void SetArmyIdle();
+    // The side's front list runs at the enemy, or falls back.
+    void SetFrontArmyRun(int side);
+    void SetFrontArmyBack(int side);
+    // The Right soldiers spread to the two flanks by their places in the list, odd to negative z.
+    void SetArmyDisperse();
+    // The Right soldiers line up in the middle, from x 588 inward.
+    void SetArmyFallIn();
+    void SetArmyProtectGeneral();
+    // Each side's frightening strategist level sends some of the other side's soldiers fleeing.
+    void SetHeZhuDiJunRun();
+    // A half-second timer of the skills whose end does nothing.
+    void WaitforMagicMoveToGeneral();
+    static void OnSetMagic() {}
+    // The formation a side's soldiers are built in: "圆" while its strategist guards the general, else "玄" while
+    // its strategist forms groups, else its general's own.
+    std::string FormationOf(int side) const;
+    // The strategist placements of the field's build, after the soldiers are made: the chaos scatters a side's
+    // enemy over the enemy's half, then the advance moves a side 480 toward the enemy.
+    void PlaceSoldiersByStrategists();
+
     std::string m_generalNameLeft;
     std::string m_generalNameRight;
     int m_spawnPointLeft = 0;
@@ -225,6 +249,8 @@ private:
     void PreloadSoldiers(const std::string& generalName, bool isLeft);
     void ReleaseBuiltDuel();
     void BuildSide(const std::string& generalName, Side side);
+    // Each side's soldiers in its formation, then the strategist placements that move them.
+    void CreateSoldiers();
     void StopCameraMoves();
     void PlaceCamera(engine::Vector3 pos);
     void StartCameraMove(engine::Vector3 goal, float duration, std::function<void()> onFinish);

@@ -113,19 +113,32 @@ const LuaMethodEntry kWarControlMethods[] = {
     {"GetArmyCentrePoint", LuaMethod<&W::GetArmyCentrePoint>},
     {"SetSoldierMagicLock", LuaMethod<&W::SetSoldierMagicLock>},
     {"GetSoldierPoints", LuaMethod<&SoldierPoints>},
+    {"SetArmyIdle", LuaMethod<&W::SetArmyIdle>},
+    {"SetHeZhuDiJunRun", LuaMethod<&W::SetHeZhuDiJunRun>},
     {"CheckArmyMorale", LuaMethod<&W::CheckArmyMorale>},
+    {"SetFrontArmyRun", LuaMethod<&W::SetFrontArmyRun>},
+    {"SetFrontArmyBack", LuaMethod<&W::SetFrontArmyBack>},
+    {"SetArmyDisperse", LuaMethod<&W::SetArmyDisperse>},
+    {"SetArmyFallIn", LuaMethod<&W::SetArmyFallIn>},
+    {"SetArmyProtectGeneral", LuaMethod<&W::SetArmyProtectGeneral>},
     {"OnSoliderHitChecking", LuaMethod<&W::OnSoliderHitChecking>},
     {"OnMagicHitChecking", LuaMethod<&MagicHitInSquare, &MagicHitInRect>},
+    {"WaitforMagicMoveToGeneral", LuaMethod<&W::WaitforMagicMoveToGeneral>},
     {"New", LuaNew<LuaCtor<W>>},
     {"GetClassType", LuaGetClassType},
 };
 
-// The soldiers of a side as a new array of men.
+// The soldiers of a side as a new array of men, each as the soldier he is, so the scripts reach his soldier's
+// fields.
 Value Soldiers(const std::shared_ptr<W::ManList>& list)
 {
     Value::Array men;
     for (const W::ManPtr& man : *list) {
-        men.emplace_back(man);
+        if (auto soldier = std::dynamic_pointer_cast<SoldierControl>(man)) {
+            men.emplace_back(soldier);
+        } else {
+            men.emplace_back(man);
+        }
     }
     return Value(std::move(men));
 }

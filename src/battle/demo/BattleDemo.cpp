@@ -153,17 +153,28 @@ void BattleDemo::Observe()
         // A new field: its pair now fights with the counts it was built with.
         m_field = war.m_statesManager;
         m_fieldFrames = 0;
-        m_fields.push_back({war.m_generalNameLeft, war.m_generalNameRight});
+        Field field{war.m_generalNameLeft, war.m_generalNameRight};
+        for (int side : {1, 2}) {
+            Formation& formation = side == 1 ? field.leftFormation : field.rightFormation;
+            formation.name = war.FormationOf(side);
+            formation.front = (side == 1 ? war.leftFrontSoliders : war.rightFrontSoliders)->size();
+            formation.back = (side == 1 ? war.leftBackSoliders : war.rightBackSoliders)->size();
+        }
+        m_fields.push_back(field);
         NoteCounts(1, war.m_generalNameLeft);
         NoteCounts(1, war.m_generalNameRight);
-        CallBattleScript("BattleDemo.OnFieldBuilt", {engine::Value(war.m_generalNameLeft),
-                                                     engine::Value(war.m_generalNameRight)});
     }
     const std::string subState = war.state();
     if (!subState.empty() && std::find(m_subStates.begin(), m_subStates.end(), subState) == m_subStates.end()) {
         m_subStates.push_back(subState);
     }
-    if (m_field.expired() || ++m_fieldFrames != kFieldFrames) {
+    if (m_field.expired()) {
+        return;
+    }
+    if (++m_fieldFrames % kOrderFrames == 0 && m_fieldFrames < kFieldFrames) {
+        CallBattleScript("BattleDemo.OnFieldTick", {engine::Value(m_fieldFrames / kOrderFrames)});
+    }
+    if (m_fieldFrames != kFieldFrames) {
         return;
     }
     m_fields.back().leftSoldiers = war.leftSoliders->size();
@@ -186,7 +197,11 @@ std::string BattleDemo::BuildSummary()
     }
     for (size_t i = 0; i < m_fields.size(); ++i) {
         const Field& field = m_fields[i];
-        line += "; field " + std::to_string(i + 1) + " " + field.left + " against " + field.right + " soldiers left " +
+        auto formation = [](const Formation& f) {
+            return f.name + " " + std::to_string(f.front) + "+" + std::to_string(f.back);
+        };
+        line += "; field " + std::to_string(i + 1) + " " + field.left + " against " + field.right + " formations " +
+                formation(field.leftFormation) + " and " + formation(field.rightFormation) + " soldiers left " +
                 std::to_string(field.leftSoldiers) + ":" + std::to_string(field.rightSoldiers);
     }
     for (const General& general : m_generals) {
