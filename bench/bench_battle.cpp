@@ -1,6 +1,7 @@
 #include "BenchApp.h"
 
 #include "battle/SoldierControl.h"
+#include "battle/SolidersCreator.h"
 #include "battle/WarControl.h"
 #include "battle/WarStatesManager.h"
 #include "engine/core/GameObject.h"
@@ -82,9 +83,8 @@ void PlaceBlock(int side, int columns, int rows, float dx, float dz)
     for (int c = 0; c < columns; ++c) {
         for (int r = 0; r < rows; ++r) {
             const float z = (static_cast<float>(r) - static_cast<float>(rows - 1) / 2) * dz;
-            auto man = std::make_shared<SoldierControl>(forces[(c + r) % 3], side,
-                                                        Vector3(sign * (12 + static_cast<float>(c) * dx), z, 0),
-                                                        (c + r) % 3 == 1);
+            auto man = std::make_shared<SoldierControl>(
+                forces[(c + r) % 3], side, Vector3(sign * (12 + static_cast<float>(c) * dx), z, 0), (c + r) % 3 == 1);
             war.AddSolider(side, man);
             man->SetRun();
         }
@@ -141,5 +141,38 @@ void BM_HeadlessFrameOfSoldiersInContact(benchmark::State& state)
     state.counters["ratio 1200/300"] = small.meanMs > 0 ? large.meanMs / small.meanMs : 0;
 }
 BENCHMARK(BM_HeadlessFrameOfSoldiersInContact)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Both sides' formations of 100 men each (70 foot and 30 riders of the game's own forces), what the first frame of a
+// duel pays for its soldiers; the seven formations in turn. Taking the field down again is not timed.
+void BM_BothFormationsOf100Men(benchmark::State& state)
+{
+    auto app = MakeField();
+    GamePublic::Instance().InitConfigs();
+    WarControl& war = WarControl::Instance();
+    const char* formations[] = {"方", "圆", "雁", "玄", "鱼", "钩", "箭"};
+    size_t next = 0;
+    size_t men = 0;
+    for (auto _ : state) {
+        const char* battle = formations[next++ % std::size(formations)];
+        SolidersCreator::Instance().SoldiersCreate(battle, static_cast<int>(WarControl::Side::Left), "步兵", 70, 30);
+        SolidersCreator::Instance().SoldiersCreate(battle, static_cast<int>(WarControl::Side::Right), "骑兵", 70, 30);
+        state.PauseTiming();
+        men = war.leftSoliders->size() + war.rightSoliders->size();
+        for (const auto& list : {war.leftSoliders, war.rightSoliders, war.leftFrontSoliders, war.leftBackSoliders,
+                                 war.rightFrontSoliders, war.rightBackSoliders}) {
+            for (const auto& man : *list) {
+                man->Destroy();
+            }
+            list->clear();
+        }
+        app->RunFrame();
+        state.ResumeTiming();
+    }
+    state.counters["men"] = static_cast<double>(men);
+    war.UnInitialize();
+    WarControl::Reset();
+    GamePublic::Reset();
+}
+BENCHMARK(BM_BothFormationsOf100Men)->Unit(benchmark::kMicrosecond);
 
 } // namespace
