@@ -82,9 +82,8 @@ void PlaceBlock(int side, int columns, int rows, float dx, float dz)
     for (int c = 0; c < columns; ++c) {
         for (int r = 0; r < rows; ++r) {
             const float z = (static_cast<float>(r) - static_cast<float>(rows - 1) / 2) * dz;
-            auto man = std::make_shared<SoldierControl>(forces[(c + r) % 3], side,
-                                                        Vector3(sign * (12 + static_cast<float>(c) * dx), z, 0),
-                                                        (c + r) % 3 == 1);
+            auto man = std::make_shared<SoldierControl>(
+                forces[(c + r) % 3], side, Vector3(sign * (12 + static_cast<float>(c) * dx), z, 0), (c + r) % 3 == 1);
             war.AddSolider(side, man);
             man->SetRun();
         }

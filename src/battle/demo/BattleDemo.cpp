@@ -156,8 +156,8 @@ void BattleDemo::Observe()
         m_fields.push_back({war.m_generalNameLeft, war.m_generalNameRight});
         NoteCounts(1, war.m_generalNameLeft);
         NoteCounts(1, war.m_generalNameRight);
-        CallBattleScript("BattleDemo.OnFieldBuilt", {engine::Value(war.m_generalNameLeft),
-                                                     engine::Value(war.m_generalNameRight)});
+        CallBattleScript("BattleDemo.OnFieldBuilt",
+                         {engine::Value(war.m_generalNameLeft), engine::Value(war.m_generalNameRight)});
     }
     const std::string subState = war.state();
     if (!subState.empty() && std::find(m_subStates.begin(), m_subStates.end(), subState) == m_subStates.end()) {

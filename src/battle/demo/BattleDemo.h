@@ -14,8 +14,8 @@ class WarStatesManager;
 // block of soldiers per side that the script makes and sends at each other, then it
 // chooses a second pair while the battle is still current, so the first field is torn down and a second built, and
 // at last it hands the battle back. The run ends its output with one summary line (the sub-states seen, each
-// field's pair and each side's soldiers left after its span, every general's soldiers and knights before, during and after his duel, and a hash of the seeded
-// draws); one seed gives the same line on every run.
+// field's pair and each side's soldiers left after its span, every general's soldiers and knights before, during and
+// after his duel, and a hash of the seeded draws); one seed gives the same line on every run.
 class BattleDemo : public engine::Component
 {
 public:
