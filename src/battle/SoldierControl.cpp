@@ -45,8 +45,8 @@ SoldierControl::SoldierControl(const std::string& forceName, int s, engine::Vect
 
 void SoldierControl::InitData()
 {
-    m_forceData = LuaDataManager::Force != nullptr ? LuaDataManager::Force->GetInfoByName<DataForce>(m_forceName)
-                                                   : nullptr;
+    m_forceData =
+        LuaDataManager::Force != nullptr ? LuaDataManager::Force->GetInfoByName<DataForce>(m_forceName) : nullptr;
     const bool right = side == kRight;
     int animId = 0;
     int horseId = 0;
@@ -69,8 +69,8 @@ void SoldierControl::InitData()
             m_animData = LuaDataManager::ThingsSoldier->GetInfoByName(std::to_string(animId));
         }
         if (m_forceData->ThrownWeaponID != 0 && LuaDataManager::ThingsThrownWeapon != nullptr) {
-            m_animWeaponData = LuaDataManager::ThingsThrownWeapon->GetInfoByName(
-                std::to_string(m_forceData->ThrownWeaponID));
+            m_animWeaponData =
+                LuaDataManager::ThingsThrownWeapon->GetInfoByName(std::to_string(m_forceData->ThrownWeaponID));
         }
         if (horseId != 0 && LuaDataManager::ThingsDeadHorse != nullptr) {
             m_animHorseData = LuaDataManager::ThingsDeadHorse->GetInfoByName(std::to_string(horseId));
@@ -310,8 +310,8 @@ void SoldierControl::PlayAnimationWalk()
 void SoldierControl::PlayAnimationAttack()
 {
     const int roll = engine::Random::Range(0, 100);
-    const std::string& frames = roll < 70 || isRangeFight ? Frames(&DataThingsSoldier::Attack)
-                                                          : Frames(&DataThingsSoldier::Win);
+    const std::string& frames =
+        roll < 70 || isRangeFight ? Frames(&DataThingsSoldier::Attack) : Frames(&DataThingsSoldier::Win);
     if (AnimationComponent* played = Play(frames, false)) {
         played->SetScroverAnim(Frames(&DataThingsSoldier::Wait));
         played->SetOnFinish(WhileAlive<HumanEntity>(this, &HumanEntity::OnAttackFinish));
@@ -349,8 +349,8 @@ void SoldierControl::OnSoldierAttackEvent()
     if (m_forceData != nullptr && m_forceData->IsArchers && isRangeFight) {
         isRangeFight = false;
         RangedWeaponCreator::Instance().SetRangedWeapon(static_cast<WarControl::Side>(side),
-                                                        static_cast<WarControl::Side>(AttackDirection()),
-                                                        m_forceName, m_animWeaponData, LocalPosition());
+                                                        static_cast<WarControl::Side>(AttackDirection()), m_forceName,
+                                                        m_animWeaponData, LocalPosition());
         return;
     }
     WarControl::Instance().OnSoliderHitChecking(side, m_forceName, AttackDirection(), hitDistance1, locationX,

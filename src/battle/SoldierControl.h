@@ -7,7 +7,6 @@
 #include "data/DataThingsSoldier.h"
 #include "data/DataThingsThrownWeapon.h"
 #include "engine/core/Transform.h"
-#include "framework/Callback.h"
 
 #include <memory>
 #include <string>
@@ -113,10 +112,9 @@ public:
     bool m_isMagicLock = false;
 
 private:
-    // Plays a frame string of his row; null when it cannot play (no row, an empty or frameless string).
+    // Plays a frame string of his row; null when it cannot play (no row, an empty or frameless string), and the
+    // states that wait for a reaction's end then move him on at once.
     AnimationComponent* Play(const std::string& frames, bool isLoop);
-    // A played-once reaction that runs `onFinish` when it ends, or at once when it cannot play.
-    void PlayOnce(const std::string& frames, Callback<> onFinish);
     void LeaveRiderlessHorse();
     const std::string& Frames(std::string DataThingsSoldier::*field) const;
     // A skill's parry chance: 0, but 100 at the highest difficulty once the skill has struck more than half the

@@ -8,8 +8,7 @@
 #include "skills/WiseControl.h"
 
 StatesAttack::StatesAttack(Entity* entity)
-    : StateBase(entity), manEntity(static_cast<HumanEntity*>(entity)),
-      soldier(dynamic_cast<SoldierControl*>(entity))
+    : StateBase(entity), manEntity(static_cast<HumanEntity*>(entity)), soldier(dynamic_cast<SoldierControl*>(entity))
 {}
 
 void StatesAttack::OnEnter()
@@ -35,13 +34,12 @@ void StatesAttack::SoldierCoolDown()
     if (target->manType == static_cast<int>(WarControl::ManType::General)) {
         timeCoolDownTick /= difficulty * 0.5f + 1;
     } else if (const auto* enemy = dynamic_cast<const SoldierControl*>(target)) {
-        timeCoolDownTick *= static_cast<float>(DataManager::GetForceAgainst(soldier->m_forceName, enemy->m_forceName) +
-                                               100) /
-                            100;
+        timeCoolDownTick *=
+            static_cast<float>(DataManager::GetForceAgainst(soldier->m_forceName, enemy->m_forceName) + 100) / 100;
     }
     const WiseControl& wise = WiseControl::Instance();
     const int strong = soldier->side == static_cast<int>(WarControl::Side::Left) ? wise.AddSoldierStrongLeft
-                                                                                  : wise.AddSoldierStrongRight;
+                                                                                 : wise.AddSoldierStrongRight;
     timeCoolDownTick /= difficulty * 0.2f * static_cast<float>(strong) + 1;
 }
 

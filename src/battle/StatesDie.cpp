@@ -17,8 +17,7 @@ constexpr float kGoneAfterFade = 1.1f;
 } // namespace
 
 StatesDie::StatesDie(Entity* entity)
-    : StateBase(entity), manEntity(static_cast<HumanEntity*>(entity)),
-      soldier(dynamic_cast<SoldierControl*>(entity))
+    : StateBase(entity), manEntity(static_cast<HumanEntity*>(entity)), soldier(dynamic_cast<SoldierControl*>(entity))
 {}
 
 void StatesDie::OnEnter()
@@ -49,7 +48,7 @@ void StatesDie::SoldierDeath()
         engine::Ease ease;
     };
     const Bounce bounces[] = {
-        {50, 0.4f, engine::Ease::OutQuad}, {0, 0.7f, engine::Ease::InQuad}, {10, 0.1f, engine::Ease::OutQuad},
+        {50, 0.4f, engine::Ease::OutQuad}, {0, 0.7f, engine::Ease::InQuad},  {10, 0.1f, engine::Ease::OutQuad},
         {0, 0.1f, engine::Ease::InQuad},   {5, 0.1f, engine::Ease::OutQuad}, {0, 0.1f, engine::Ease::InQuad},
     };
     engine::Ref<engine::Sequence> sequence = engine::Sequence::Create();

@@ -12,8 +12,7 @@ constexpr float kEdge = 1088;
 } // namespace
 
 StatesEscape::StatesEscape(Entity* entity)
-    : StateBase(entity), manEntity(static_cast<HumanEntity*>(entity)),
-      soldier(dynamic_cast<SoldierControl*>(entity))
+    : StateBase(entity), manEntity(static_cast<HumanEntity*>(entity)), soldier(dynamic_cast<SoldierControl*>(entity))
 {
     if (engine::GameObject* go = entity != nullptr ? entity->GetEntityObject() : nullptr) {
         transform = go->GetTransform();

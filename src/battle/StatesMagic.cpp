@@ -10,8 +10,7 @@ constexpr float kFreezeSeconds = 5;
 } // namespace
 
 StatesMagic::StatesMagic(Entity* entity)
-    : StateBase(entity), manEntity(static_cast<HumanEntity*>(entity)),
-      soldier(dynamic_cast<SoldierControl*>(entity))
+    : StateBase(entity), manEntity(static_cast<HumanEntity*>(entity)), soldier(dynamic_cast<SoldierControl*>(entity))
 {}
 
 void StatesMagic::OnEnter()

@@ -27,8 +27,7 @@ engine::Vector3 PlaceOf(const HumanEntity& man)
 } // namespace
 
 StatesRun::StatesRun(Entity* entity)
-    : StateBase(entity), manEntity(static_cast<HumanEntity*>(entity)),
-      soldier(dynamic_cast<SoldierControl*>(entity))
+    : StateBase(entity), manEntity(static_cast<HumanEntity*>(entity)), soldier(dynamic_cast<SoldierControl*>(entity))
 {
     if (engine::GameObject* go = entity != nullptr ? entity->GetEntityObject() : nullptr) {
         transform = go->GetTransform();
@@ -91,8 +90,8 @@ void StatesRun::SoldierRun()
     const bool left = soldier->side == kLeft;
     const HumanEntity* target = soldier->targetEnemy.get();
     const engine::Vector3 there = target != nullptr ? PlaceOf(*target) : engine::Vector3();
-    const bool engages = target != nullptr && (left ? here.x - there.x > -kEngageAhead
-                                                    : here.x - there.x < kEngageAhead);
+    const bool engages =
+        target != nullptr && (left ? here.x - there.x > -kEngageAhead : here.x - there.x < kEngageAhead);
     if (engages) {
         const float reach = soldier->hitDistance - 12;
         const engine::Vector3 fightPoint{here.x > there.x ? there.x + reach : there.x - reach, here.y, there.z};
@@ -127,9 +126,9 @@ void StatesRun::OnFightPoint(engine::Vector3 fightPoint)
     WarControl& war = WarControl::Instance();
     const float x = soldier->LocalPosition().x;
     const float generalX = PlaceOf(target).x;
-    const bool duelApart = war.leftGeneral != nullptr && war.rightGeneral != nullptr &&
-                           engine::Vector3::Distance(PlaceOf(*war.leftGeneral), PlaceOf(*war.rightGeneral)) >
-                               kDuelDistance;
+    const bool duelApart =
+        war.leftGeneral != nullptr && war.rightGeneral != nullptr &&
+        engine::Vector3::Distance(PlaceOf(*war.leftGeneral), PlaceOf(*war.rightGeneral)) > kDuelDistance;
     const bool fromBehind = soldier->side == kLeft ? x > generalX : x < generalX;
     const bool fromFront = soldier->side == kLeft ? x < generalX : x > generalX;
     if (fromBehind || (fromFront && duelApart)) {

@@ -2,10 +2,10 @@
 #include "battle/WarControl.h"
 #include "battle/WarSceneView.h"
 #include "battle/WarStatesManager.h"
-#include "framework/startup/GamePublic.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "framework/startup/GamePublic.h"
 
 #include <algorithm>
 #include <unordered_set>

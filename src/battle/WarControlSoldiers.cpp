@@ -251,11 +251,12 @@ WarControl::ManPtr WarControl::SearchEnemy(const SoldierControl& soldier, int si
         }
         for (int step = 1; step <= 5; ++step) {
             for (int row : {y + step, y - step}) {
-                if (row < 0 || row > kSearchLastRow || !GetLocationIsEnemy(side, column, row)) {
+                if (row < 0 || row > kSearchLastRow) {
                     continue;
                 }
+                // One read of the cell: an enemy in it who is still on his side's list.
                 ManPtr man = GetLocationFlag(column, row);
-                if (enemySet.contains(man.get())) {
+                if (man != nullptr && man->side != side && enemySet.contains(man.get())) {
                     return man;
                 }
             }

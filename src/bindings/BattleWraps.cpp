@@ -65,6 +65,25 @@ void MoveToLua(W& w, Vector3 pos, LuaFunction onFinish, ParamArray args)
     w.SetCameraMoveToLua(pos, std::move(onFinish), std::move(args.values));
 }
 
+// A man of a soldier list as the scripts see him: a soldier with his own members where he is one.
+Value ListedMan(const W::ManPtr& man)
+{
+    if (auto soldier = std::dynamic_pointer_cast<SoldierControl>(man)) {
+        return Value(soldier);
+    }
+    return Value(man);
+}
+
+// The soldiers of a side as a new array of men.
+Value Soldiers(const std::shared_ptr<W::ManList>& list)
+{
+    Value::Array men;
+    for (const W::ManPtr& man : *list) {
+        men.push_back(ListedMan(man));
+    }
+    return Value(std::move(men));
+}
+
 Value SoldierPoints(W& w, int side)
 {
     Value::Array points;
@@ -109,7 +128,7 @@ const LuaMethodEntry kWarControlMethods[] = {
     {"AddFrontSolider", LuaMethod<&W::AddFrontSolider>},
     {"AddBackSolider", LuaMethod<&W::AddBackSolider>},
     {"RemoveSolider", LuaMethod<+[](W& w, SoldierControl& s) { w.RemoveSolider(&s); }>},
-    {"GetRandomSolider", LuaMethod<&W::GetRandomSolider>},
+    {"GetRandomSolider", LuaMethod<+[](W& w, int side) { return ListedMan(w.GetRandomSolider(side)); }>},
     {"GetArmyCentrePoint", LuaMethod<&W::GetArmyCentrePoint>},
     {"SetSoldierMagicLock", LuaMethod<&W::SetSoldierMagicLock>},
     {"GetSoldierPoints", LuaMethod<&SoldierPoints>},
@@ -127,21 +146,6 @@ const LuaMethodEntry kWarControlMethods[] = {
     {"New", LuaNew<LuaCtor<W>>},
     {"GetClassType", LuaGetClassType},
 };
-
-// The soldiers of a side as a new array of men, each as the soldier he is, so the scripts reach his soldier's
-// fields.
-Value Soldiers(const std::shared_ptr<W::ManList>& list)
-{
-    Value::Array men;
-    for (const W::ManPtr& man : *list) {
-        if (auto soldier = std::dynamic_pointer_cast<SoldierControl>(man)) {
-            men.emplace_back(soldier);
-        } else {
-            men.emplace_back(man);
-        }
-    }
-    return Value(std::move(men));
-}
 
 template <auto Member> int EnumGetter(W& w)
 {

@@ -39,6 +39,10 @@ WarControl.Instance:AddFrontSolider(1, Man)
     EXPECT_TRUE(Eval("Man.m_animData ~= nil and Man.m_animHorseData ~= nil and Man.m_animWeaponData == nil").AsBool());
     EXPECT_TRUE(Eval("Man.m_forceData ~= nil").AsBool());
     EXPECT_EQ(Eval("Man:GetStateName()").AsText(), "StatesIdle");
+    // The lists and the random draw give the soldier with his own members.
+    EXPECT_EQ(Eval("WarControl.Instance.leftSoliders[0].life or WarControl.Instance.leftSoliders[1].life").AsNumber(),
+              2);
+    EXPECT_EQ(Eval("WarControl.Instance:GetRandomSolider(1).m_forceName").AsText(), "Horse");
     Run("Man.isParrying = true Man.timeTick = 2.5 Man.randomRunRange = 40");
     EXPECT_TRUE(man->isParrying);
     EXPECT_FLOAT_EQ(man->randomRunRange, 40);

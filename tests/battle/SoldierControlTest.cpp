@@ -13,8 +13,7 @@ TEST_F(SoldierControlTest, ASoldierStandsAtHisPlaceWithHisSidesFramesFacingTheEn
     auto rightMan = Soldier("Horse", kRight, 300, -16, true);
     EXPECT_EQ(leftMan->GetEntityObject()->GetTransform()->GetLocalPosition(), engine::Vector3(-300, 0, 40));
     EXPECT_EQ(leftMan->GetEntityObject()->GetName(), "Foot");
-    EXPECT_EQ(leftMan->GetEntityObject()->GetTransform()->GetParent(),
-              War().m_warScene->m_manRoot->GetTransform());
+    EXPECT_EQ(leftMan->GetEntityObject()->GetTransform()->GetParent(), War().m_warScene->m_manRoot->GetTransform());
     EXPECT_EQ(leftMan->manType, 2);
     EXPECT_EQ(leftMan->GetStateName(), "StatesIdle");
     EXPECT_TRUE(leftMan->FacesPositiveX());
@@ -75,7 +74,7 @@ TEST_F(SoldierControlTest, TheDamageRuleParriesLosesALifeOrKills)
         const char* what;
         const char* force;
         int difficulty;
-        int strength;  // the attacking side's soldier-strength bonus
+        int strength;   // the attacking side's soldier-strength bonus
         int hitSoldier; // the running skill's hits so far, of 30 soldiers
         int roll;
         bool parried;

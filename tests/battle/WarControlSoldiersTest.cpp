@@ -362,8 +362,8 @@ TEST_F(WarControlSoldiersTest, TwoArrowsOnOneEnemyInOneFrameEachStrike)
 {
     auto rider = Soldier("Horse", kRight, XOf(100), ZOf(25), true);
     for (int i = 0; i < 2; ++i) {
-        RangedWeaponCreator::Instance().SetRangedWeapon(WarControl::Side::Left, WarControl::Side::Right, "-1",
-                                                        nullptr, {XOf(98), 0, ZOf(25)});
+        RangedWeaponCreator::Instance().SetRangedWeapon(WarControl::Side::Left, WarControl::Side::Right, "-1", nullptr,
+                                                        {XOf(98), 0, ZOf(25)});
     }
     Retarget();
     War().SetIsPause(false);
