@@ -175,4 +175,17 @@ void BM_BothFormationsOf100Men(benchmark::State& state)
 }
 BENCHMARK(BM_BothFormationsOf100Men)->Unit(benchmark::kMicrosecond);
 
+// The places alone of the same armies, without making anybody: what the layout costs of the figure above.
+void BM_LayOutBothFormationsOf100Men(benchmark::State& state)
+{
+    const char* formations[] = {"方", "圆", "雁", "玄", "鱼", "钩", "箭"};
+    size_t next = 0;
+    for (auto _ : state) {
+        const char* battle = formations[next++ % std::size(formations)];
+        benchmark::DoNotOptimize(SolidersCreator::LayOut(battle, static_cast<int>(WarControl::Side::Left), 70, 30));
+        benchmark::DoNotOptimize(SolidersCreator::LayOut(battle, static_cast<int>(WarControl::Side::Right), 70, 30));
+    }
+}
+BENCHMARK(BM_LayOutBothFormationsOf100Men)->Unit(benchmark::kMicrosecond);
+
 } // namespace
