@@ -31,8 +31,10 @@ from battle_figures import (FACINGS, GOLD, FigureCanvas, draw_held, draw_horse, 
                             posed, walk, write_frames, write_table)
 from make_troop_sprites import OUTLINE, shade
 
-SIZE = (240, 440)
-SCALE = 1.5
+# A little larger than a soldier (make_battle_soldiers.py): the rider sits about 42 units above the hooves at the
+# battle's 0.4 of the picture's size, his head some 80 units up.
+SIZE = (384, 704)
+SCALE = 2.4
 LEVEL = ["LM"]
 BLOW = "@%OM_ATTACK"
 

@@ -26,8 +26,11 @@ from battle_figures import (DARK, FACINGS, STEEL, WOOD, FigureCanvas, draw_held,
                             fallen, posed, walk, write_frames, write_table)
 from make_troop_sprites import OUTLINE, shade
 
-SIZE = (208, 288)
-SCALE = 1.25
+# The battle shows men at 0.4 of their pictures' size: at two pixels a figure unit a foot soldier stands about 55
+# units tall, an arrow (which leaves 50 units above his feet) starts by his head, and his spear reaches some 40
+# units ahead, near the 48 of his blow.
+SIZE = (400, 512)
+SCALE = 2.0
 LEVEL = ["LM"]
 
 # (kind, Things_Soldier sequence of the Blue row, weapon, the look beyond the coat)
@@ -119,7 +122,7 @@ def horse_row(sequence, directory):
 
 
 def arrow(frame, broken):
-    c = FigureCanvas(48, 16)
+    c = FigureCanvas(int(48 * SCALE), int(16 * SCALE), SCALE)
     if broken:
         c.bar((-14, 1 + frame), (-2, -1), 1.5, WOOD)
         c.bar((2, -1 - frame), (12, 2), 1.5, WOOD)
