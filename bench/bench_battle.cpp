@@ -1,5 +1,7 @@
 #include "BenchApp.h"
 
+#include "battle/SoldierControl.h"
+#include "battle/SolidersCreator.h"
 #include "battle/WarControl.h"
 #include "battle/WarStatesManager.h"
 #include "engine/core/GameObject.h"
@@ -10,7 +12,9 @@
 #include "framework/startup/GameComponents.h"
 #include "framework/startup/GamePublic.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <memory>
 
 using namespace engine;
@@ -68,5 +72,120 @@ void BM_BattleStepOfAFieldWithoutMen(benchmark::State& state)
     GamePublic::Reset();
 }
 BENCHMARK(BM_BattleStepOfAFieldWithoutMen)->Unit(benchmark::kMicrosecond);
+
+// A side's soldiers in a block of `columns` by `rows`, `dx` by `dz` apart, its front at x = +-12 facing the
+// enemy, so both blocks stand in contact; every man runs.
+void PlaceBlock(int side, int columns, int rows, float dx, float dz)
+{
+    WarControl& war = WarControl::Instance();
+    const float sign = side == static_cast<int>(WarControl::Side::Left) ? -1.0f : 1.0f;
+    const char* forces[] = {"步兵", "骑兵", "弓兵"};
+    for (int c = 0; c < columns; ++c) {
+        for (int r = 0; r < rows; ++r) {
+            const float z = (static_cast<float>(r) - static_cast<float>(rows - 1) / 2) * dz;
+            auto man = std::make_shared<SoldierControl>(
+                forces[(c + r) % 3], side, Vector3(sign * (12 + static_cast<float>(c) * dx), z, 0), (c + r) % 3 == 1);
+            war.AddSolider(side, man);
+            man->SetRun();
+        }
+    }
+}
+
+struct FrameTimes
+{
+    double meanMs = 0;
+    double worstMs = 0;
+};
+
+// Ten seconds of battle (ten retargeting passes) on a field of two blocks, each frame timed: the engine's
+// headless frame (the men's animations, tweens and arrows) and the battle's step.
+FrameTimes RunContact(int columns, int rows, float dx, float dz)
+{
+    auto app = MakeField();
+    GamePublic::Instance().InitConfigs();
+    PlaceBlock(static_cast<int>(WarControl::Side::Left), columns, rows, dx, dz);
+    PlaceBlock(static_cast<int>(WarControl::Side::Right), columns, rows, dx, dz);
+    WarControl& war = WarControl::Instance();
+    FrameTimes times;
+    constexpr int kFrames = 600;
+    for (int i = 0; i < kFrames; ++i) {
+        auto start = std::chrono::steady_clock::now();
+        app->RunFrame();
+        war.Update();
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        times.meanMs += ms / kFrames;
+        times.worstMs = std::max(times.worstMs, ms);
+    }
+    war.UnInitialize();
+    WarControl::Reset();
+    GamePublic::Reset();
+    return times;
+}
+
+// Both fields side by side in one run: the mean and worst frame of 2 x 300 and 2 x 1200 soldiers in contact,
+// each mean as a share of a 60 Hz frame, and how many times slower the large field is.
+void BM_HeadlessFrameOfSoldiersInContact(benchmark::State& state)
+{
+    FrameTimes small;
+    FrameTimes large;
+    for (auto _ : state) {
+        small = RunContact(20, 15, 48, 24);
+        large = RunContact(48, 25, 22, 16);
+    }
+    state.counters["2x300 mean ms"] = small.meanMs;
+    state.counters["2x300 worst ms"] = small.worstMs;
+    state.counters["2x300 share of 16.7 ms"] = small.meanMs / 16.7;
+    state.counters["2x1200 mean ms"] = large.meanMs;
+    state.counters["2x1200 worst ms"] = large.worstMs;
+    state.counters["2x1200 share of 16.7 ms"] = large.meanMs / 16.7;
+    state.counters["ratio 1200/300"] = small.meanMs > 0 ? large.meanMs / small.meanMs : 0;
+}
+BENCHMARK(BM_HeadlessFrameOfSoldiersInContact)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Both sides' formations of 100 men each (70 foot and 30 riders of the game's own forces), what the first frame of a
+// duel pays for its soldiers; the seven formations in turn. Taking the field down again is not timed.
+void BM_BothFormationsOf100Men(benchmark::State& state)
+{
+    auto app = MakeField();
+    GamePublic::Instance().InitConfigs();
+    WarControl& war = WarControl::Instance();
+    const char* formations[] = {"方", "圆", "雁", "玄", "鱼", "钩", "箭"};
+    size_t next = 0;
+    size_t men = 0;
+    for (auto _ : state) {
+        const char* battle = formations[next++ % std::size(formations)];
+        SolidersCreator::Instance().SoldiersCreate(battle, static_cast<int>(WarControl::Side::Left), "步兵", 70, 30);
+        SolidersCreator::Instance().SoldiersCreate(battle, static_cast<int>(WarControl::Side::Right), "骑兵", 70, 30);
+        state.PauseTiming();
+        men = war.leftSoliders->size() + war.rightSoliders->size();
+        for (const auto& list : {war.leftSoliders, war.rightSoliders, war.leftFrontSoliders, war.leftBackSoliders,
+                                 war.rightFrontSoliders, war.rightBackSoliders}) {
+            for (const auto& man : *list) {
+                man->Destroy();
+            }
+            list->clear();
+        }
+        app->RunFrame();
+        state.ResumeTiming();
+    }
+    state.counters["men"] = static_cast<double>(men);
+    war.UnInitialize();
+    WarControl::Reset();
+    GamePublic::Reset();
+}
+BENCHMARK(BM_BothFormationsOf100Men)->Unit(benchmark::kMicrosecond);
+
+// The places alone of the same armies, without making anybody: what the layout costs of the figure above.
+void BM_LayOutBothFormationsOf100Men(benchmark::State& state)
+{
+    const char* formations[] = {"方", "圆", "雁", "玄", "鱼", "钩", "箭"};
+    size_t next = 0;
+    for (auto _ : state) {
+        const char* battle = formations[next++ % std::size(formations)];
+        benchmark::DoNotOptimize(SolidersCreator::LayOut(battle, static_cast<int>(WarControl::Side::Left), 70, 30));
+        benchmark::DoNotOptimize(SolidersCreator::LayOut(battle, static_cast<int>(WarControl::Side::Right), 70, 30));
+    }
+}
+BENCHMARK(BM_LayOutBothFormationsOf100Men)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -1,6 +1,7 @@
 -- The battle demo's stand-in for the selection screen: it is handed the two armies' generals, chooses each duel's
 -- pair in army order and preloads it. The second pair is chosen while the first field still runs, and after the
--- second duel the battle goes back to the selection screen.
+-- second duel the battle goes back to the selection screen. The soldiers stand in their generals' formations when a
+-- field is built; while it runs the script gives them the orders a player would.
 BattleDemo = {}
 
 function BattleDemo.Start(leftNames, rightNames)
@@ -28,5 +29,27 @@ function BattleDemo.OnFieldRunning(field)
         import("GameStatesManager")
         import("StateManager")
         GamePublic.Instance.GameStatesManager:ChangeState("BattleSelectState")
+    end
+end
+
+-- One order per tick of a running field, as a player gives them from the battle's buttons: the front ranks of both
+-- sides forward, then the Right side's back, spread to the flanks, fallen in, standing, and forward again to meet
+-- the Left side's front ranks.
+function BattleDemo.OnFieldTick(tick)
+    import("WarControl")
+    local war = WarControl.Instance
+    if tick == 1 then
+        war:SetFrontArmyRun(2)
+        war:SetFrontArmyRun(1)
+    elseif tick == 2 then
+        war:SetFrontArmyBack(2)
+    elseif tick == 3 then
+        war:SetArmyDisperse()
+    elseif tick == 4 then
+        war:SetArmyFallIn()
+    elseif tick == 5 then
+        war:SetArmyIdle()
+    elseif tick == 6 then
+        war:SetFrontArmyRun(2)
     end
 end

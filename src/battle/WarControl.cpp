@@ -320,6 +320,7 @@ void WarControl::Initialize()
     if (m_warScene) {
         BuildSide(m_generalNameRight, Side::Right);
         BuildSide(m_generalNameLeft, Side::Left);
+        CreateSoldiers();
     }
 
     m_statesManager = std::make_shared<WarStatesManager>();
@@ -357,6 +358,7 @@ void WarControl::UnInitialize()
          {leftSoliders, rightSoliders, leftFrontSoliders, leftBackSoliders, rightFrontSoliders, rightBackSoliders}) {
         list->clear();
     }
+    m_leavingMen.clear();
     ResourcesManager::Instance().UnloadUnusedAssets();
 
     ReleaseBuiltDuel();

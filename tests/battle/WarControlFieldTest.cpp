@@ -128,9 +128,15 @@ TEST_F(WarControlFieldTest, AGeneralTheStoreLacksIsNamedOnceAndHisSideGetsNoMen)
     War().SetGeneralName("左将", "无名", 0, 1, "");
     log.Clear();
     War().Initialize();
-    EXPECT_EQ(
-        log.Texts(engine::LogType::Error),
-        std::vector<std::string>{"WarControl Initialize: no general \"无名\" for the Right side, which gets no men"});
+    // The Left general's soldiers are refused for a force of their own (this store has no force table).
+    std::vector<std::string> named;
+    for (const std::string& text : log.Texts(engine::LogType::Error)) {
+        if (text.find("无名") != std::string::npos) {
+            named.push_back(text);
+        }
+    }
+    EXPECT_EQ(named, std::vector<std::string>{
+                         "WarControl Initialize: no general \"无名\" for the Right side, which gets no men"});
     EXPECT_EQ(War().rightGeneral, nullptr);
     EXPECT_TRUE(War().rightSoliders->empty());
     War().UnInitialize();

@@ -1,3 +1,4 @@
+#include "TestArguments.h"
 #include "engine/core/Log.h"
 
 #include <cstdlib>
@@ -39,6 +40,9 @@ private:
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
+    for (int i = 1; i < argc; ++i) {
+        RemainingTestArguments().emplace_back(argv[i]);
+    }
     testing::UnitTest::GetInstance()->listeners().Append(new FreshDataFolder);
     return RUN_ALL_TESTS();
 }

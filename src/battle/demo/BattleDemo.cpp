@@ -153,7 +153,14 @@ void BattleDemo::Observe()
         // A new field: its pair now fights with the counts it was built with.
         m_field = war.m_statesManager;
         m_fieldFrames = 0;
-        m_fields.push_back({war.m_generalNameLeft, war.m_generalNameRight});
+        Field field{war.m_generalNameLeft, war.m_generalNameRight};
+        for (int side : {1, 2}) {
+            Formation& formation = side == 1 ? field.leftFormation : field.rightFormation;
+            formation.name = war.FormationOf(side);
+            formation.front = (side == 1 ? war.leftFrontSoliders : war.rightFrontSoliders)->size();
+            formation.back = (side == 1 ? war.leftBackSoliders : war.rightBackSoliders)->size();
+        }
+        m_fields.push_back(field);
         NoteCounts(1, war.m_generalNameLeft);
         NoteCounts(1, war.m_generalNameRight);
     }
@@ -161,9 +168,17 @@ void BattleDemo::Observe()
     if (!subState.empty() && std::find(m_subStates.begin(), m_subStates.end(), subState) == m_subStates.end()) {
         m_subStates.push_back(subState);
     }
-    if (m_field.expired() || ++m_fieldFrames != kFieldFrames) {
+    if (m_field.expired()) {
         return;
     }
+    if (++m_fieldFrames % kOrderFrames == 0 && m_fieldFrames < kFieldFrames) {
+        CallBattleScript("BattleDemo.OnFieldTick", {engine::Value(m_fieldFrames / kOrderFrames)});
+    }
+    if (m_fieldFrames != kFieldFrames) {
+        return;
+    }
+    m_fields.back().leftSoldiers = war.leftSoliders->size();
+    m_fields.back().rightSoldiers = war.rightSoliders->size();
     const std::string current = GamePublic::Instance().GameStatesManager()->CurrentState()->Name();
     CallBattleScript("BattleDemo.OnFieldRunning", {engine::Value(static_cast<int>(m_fields.size()))});
     if (GamePublic::Instance().GameStatesManager()->CurrentState()->Name() != "WarState" && current == "WarState") {
@@ -181,7 +196,13 @@ std::string BattleDemo::BuildSummary()
         line += " " + name;
     }
     for (size_t i = 0; i < m_fields.size(); ++i) {
-        line += "; field " + std::to_string(i + 1) + " " + m_fields[i].left + " against " + m_fields[i].right;
+        const Field& field = m_fields[i];
+        auto formation = [](const Formation& f) {
+            return f.name + " " + std::to_string(f.front) + "+" + std::to_string(f.back);
+        };
+        line += "; field " + std::to_string(i + 1) + " " + field.left + " against " + field.right + " formations " +
+                formation(field.leftFormation) + " and " + formation(field.rightFormation) + " soldiers left " +
+                std::to_string(field.leftSoldiers) + ":" + std::to_string(field.rightSoldiers);
     }
     for (const General& general : m_generals) {
         line += "; " + general.name + " soldiers " + std::to_string(general.soldiers[0]) + ">" +
