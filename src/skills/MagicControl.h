@@ -23,6 +23,8 @@ public:
     int m_side = 0;
     std::string m_script;
     std::shared_ptr<DataMagic> m_magicInfo;
-    int m_maxSoldier = 0;
+    // The running skill's count of enemy soldiers it has struck, and the enemy soldiers there were when it
+    // started; at the highest difficulty a skill cannot strike more than about half of them.
     int m_hitSoldier = 0;
+    int m_maxSoldier = 0;
 };
