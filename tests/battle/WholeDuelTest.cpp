@@ -5,13 +5,16 @@
 
 namespace {
 
-// The words the duel asks for: the charge's word resumes the battle at once, the end words are recorded.
+// The words the duel asks for: the charge's word resumes the battle a moment later, the end words are recorded.
 const char* const kScripts = R"(
 Ends = {}
 DialogueControl = {}
 function DialogueControl.ShowWarSingleWord()
-    import("WarControl")
-    WarControl.Instance.IsPause = false
+    import("TimerManager")
+    TimerManager.Instance:WaitForSecondsLua(0.1, function()
+        import("WarControl")
+        WarControl.Instance.IsPause = false
+    end)
 end
 WarState = {}
 function WarState.ShowEndWord(side, kind) Ends[#Ends + 1] = side .. ":" .. kind end
