@@ -64,7 +64,7 @@ protected:
             *clip = "f0,f1,f2,f3";
         }
         for (WarControl::ManPtr* man : {&War().leftGeneral, &War().rightGeneral, &War().m_aideLeft, &War().m_aideRight}) {
-            if (*man != nullptr) {
+            if (*man != nullptr && m_testBodies) {
                 General(*man).m_animGeneralData = body;
             }
         }
@@ -103,4 +103,6 @@ protected:
     }
 
     std::shared_ptr<GeneralInfo> left, right, leftAide, rightAide;
+    // The fields' generals get the test's bodies in place of the rows they were built with.
+    bool m_testBodies = true;
 };
