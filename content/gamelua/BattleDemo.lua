@@ -1,7 +1,7 @@
--- The battle demo's stand-in for the selection screen: it is handed the two armies' generals, chooses each duel's
--- pair in army order and preloads it. The second pair is chosen while the first field still runs, and after the
--- second duel the battle goes back to the selection screen. The soldiers stand in their generals' formations when a
--- field is built; while it runs the script gives them the orders a player would.
+-- The battle demo's stand-in for the selection screen: it is handed the two armies' generals and chooses the duel's
+-- pair, the first of each army, with the player's second general as his aide, and preloads it. The soldiers stand
+-- in their generals' formations when the field is built; while it runs the script gives them the orders a player
+-- would, and the duel runs to its end without a player; the end words close the demo.
 BattleDemo = {}
 
 function BattleDemo.Start(leftNames, rightNames)
@@ -16,20 +16,13 @@ function BattleDemo.ChoosePair(index)
     local left, right = BattleDemo.left[index], BattleDemo.right[index]
     Debugging.Log("BattleDemo chooses " .. left .. " against " .. right)
     local war = WarControl.Instance
-    -- The computer's general stands at the back point, the player's at the front one.
-    war:SetGeneralName(left, right, 0, 1, "")
-    war:PreLoadResource()
-end
-
-function BattleDemo.OnFieldRunning(field)
-    if field < BattleDemo.left.Length and field < BattleDemo.right.Length then
-        BattleDemo.ChoosePair(field)
-    else
-        import("GamePublic")
-        import("GameStatesManager")
-        import("StateManager")
-        GamePublic.Instance.GameStatesManager:ChangeState("BattleSelectState")
+    local aide = ""
+    if index + 1 < BattleDemo.right.Length then
+        aide = BattleDemo.right[index + 1]
     end
+    -- The computer's general stands at the back point, the player's at the front one.
+    war:SetGeneralName(left, right, 0, 1, aide)
+    war:PreLoadResource()
 end
 
 -- One order per tick of a running field, as a player gives them from the battle's buttons: the front ranks of both

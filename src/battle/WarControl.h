@@ -111,6 +111,29 @@ public:
     // The battle's frame step.
     void Update();
 
+    // The duel's generals, Right then Left, then the aides; a name the store lacks is not fielded.
+    void CreateGenerals();
+    // The encircling strategist skills put a side's soldiers around the enemy general.
+    void PlaceEncircling();
+    // The side's general advances; the Right one also stops fleeing and being called back.
+    void SetGeneralAssault(int side);
+    // The all-out charge of a side: the camera at its general, then the charge itself while the fight runs.
+    void SetArmyAssault(int side);
+    // The charge of m_AssaultSide: its soldiers run, its general leads, his word shows and the battle pauses
+    // behind it, with the charge's sound.
+    void OnAssaultMoveToGeneral();
+    // The side's main general and every soldier of it flee.
+    void SetArmyEscape(int side);
+    // The skill ids of the side's general and aide together, at most five.
+    std::vector<int> GetAideGroupSkill(int side) const;
+    // A general's blow: the reached stretch of his row is damaged when an enemy stands in it.
+    bool OnGenenralHitChecking(int side, int damage, int dir, int range, int xPos, int yPos);
+    // A main general fell: the duel's slow end begins.
+    void OnGeneralDead(int side);
+    // The duel is over, lost by `loseSize` (Left, else Right) by retreat or fall: recorded, announced and paused,
+    // with every timer dropped.
+    void OnWarResult(int loseSize, bool isEscape);
+
     // The cell of a position; the high end is capped at the last column or row, the low end is not.
     static int GetLocationPositionX(float x);
     static int GetLocationPositionY(float z);
@@ -248,7 +271,6 @@ private:
     void PreloadGeneral(const std::string& name, int typeStart, bool writesReplacement);
     void PreloadSoldiers(const std::string& generalName, bool isLeft);
     void ReleaseBuiltDuel();
-    void BuildSide(const std::string& generalName, Side side);
     // Each side's soldiers in its formation, then the strategist placements that move them.
     void CreateSoldiers();
     void StopCameraMoves();
@@ -263,7 +285,7 @@ private:
     ManPtr SearchEnemy(const SoldierControl& soldier, int side,
                        const std::unordered_set<const HumanEntity*>& enemySet) const;
     void ApplyRushRule();
-    // The victim side's general and aide in the stretch of a blow; they join with the generals.
+    // The victim side's general and aide in the stretch of a blow.
     bool DamageGeneralsInStretch(int side, int gDamage, int gType, int xS, int xE, int yPos, bool isFire);
     const std::shared_ptr<ManList>& SoldiersOf(int side) const;
     void RebuildGrid();

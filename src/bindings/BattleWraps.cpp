@@ -1,5 +1,6 @@
 #include "bindings/BattleWraps.h"
 
+#include "battle/GeneralControl.h"
 #include "battle/HumanEntity.h"
 #include "battle/SoldierControl.h"
 #include "battle/WarControl.h"
@@ -84,6 +85,14 @@ Value Soldiers(const std::shared_ptr<W::ManList>& list)
     return Value(std::move(men));
 }
 
+Value AideGroupSkills(W& w, int side)
+{
+    Value::Array ids;
+    for (int id : w.GetAideGroupSkill(side)) {
+        ids.emplace_back(id);
+    }
+    return Value(std::move(ids));
+}
 Value SoldierPoints(W& w, int side)
 {
     Value::Array points;
@@ -124,6 +133,15 @@ const LuaMethodEntry kWarControlMethods[] = {
     {"GetLocationIsEnemy", LuaMethod<&W::GetLocationIsEnemy>},
     {"GetLocationPositionX", LuaMethod<+[](W&, float x) { return W::GetLocationPositionX(x); }>},
     {"GetLocationPositionY", LuaMethod<+[](W&, float z) { return W::GetLocationPositionY(z); }>},
+    {"CreateGenerals", LuaMethod<&W::CreateGenerals>},
+    {"SetGeneralAssault", LuaMethod<&W::SetGeneralAssault>},
+    {"SetArmyAssault", LuaMethod<&W::SetArmyAssault>},
+    {"OnAssaultMoveToGeneral", LuaMethod<&W::OnAssaultMoveToGeneral>},
+    {"SetArmyEscape", LuaMethod<&W::SetArmyEscape>},
+    {"GetAideGroupSkill", LuaMethod<&AideGroupSkills>},
+    {"OnGenenralHitChecking", LuaMethod<&W::OnGenenralHitChecking>},
+    {"OnGeneralDead", LuaMethod<&W::OnGeneralDead>},
+    {"OnWarResult", LuaMethod<&W::OnWarResult>},
     {"AddSolider", LuaMethod<&W::AddSolider>},
     {"AddFrontSolider", LuaMethod<&W::AddFrontSolider>},
     {"AddBackSolider", LuaMethod<&W::AddBackSolider>},
@@ -147,6 +165,20 @@ const LuaMethodEntry kWarControlMethods[] = {
     {"GetClassType", LuaGetClassType},
 };
 
+// A general or aide reaches the scripts as a GeneralControl, any other man as a HumanEntity.
+template <auto Member> Value ManGetter(W& w)
+{
+    const W::ManPtr& man = w.*Member;
+    if (auto general = std::dynamic_pointer_cast<GeneralControl>(man)) {
+        return Value(general);
+    }
+    return man != nullptr ? Value(man) : Value();
+}
+template <auto Member> void ManSetter(W& w, W::ManPtr man)
+{
+    w.*Member = std::move(man);
+}
+
 template <auto Member> int EnumGetter(W& w)
 {
     return static_cast<int>(w.*Member);
@@ -163,12 +195,12 @@ const LuaFieldEntry kWarControlFields[] = {
     Member<&W::m_spawnPointLeft>("m_spawnPointLeft"),
     Member<&W::m_spawnPointRight>("m_spawnPointRight"),
     Member<&W::m_statesManager>("m_statesManager"),
-    Member<&W::leftGeneral>("leftGeneral"),
-    Member<&W::rightGeneral>("rightGeneral"),
+    Property<&ManGetter<&W::leftGeneral>, &ManSetter<&W::leftGeneral>>("leftGeneral"),
+    Property<&ManGetter<&W::rightGeneral>, &ManSetter<&W::rightGeneral>>("rightGeneral"),
     Member<&W::m_aideNameLeft>("m_aideNameLeft"),
     Member<&W::m_aideNameRight>("m_aideNameRight"),
-    Member<&W::m_aideLeft>("m_aideLeft"),
-    Member<&W::m_aideRight>("m_aideRight"),
+    Property<&ManGetter<&W::m_aideLeft>, &ManSetter<&W::m_aideLeft>>("m_aideLeft"),
+    Property<&ManGetter<&W::m_aideRight>, &ManSetter<&W::m_aideRight>>("m_aideRight"),
     ReadOnly<+[](W& w) { return Soldiers(w.leftSoliders); }>("leftSoliders"),
     ReadOnly<+[](W& w) { return Soldiers(w.rightSoliders); }>("rightSoliders"),
     Property<+[](W& w) { return w.m_warScene.Get(); }, +[](W& w, WarSceneView* view) { w.m_warScene = view; }>(
@@ -177,6 +209,7 @@ const LuaFieldEntry kWarControlFields[] = {
     Member<&W::m_isCameraMoving>("m_isCameraMoving"),
     Member<&W::soliderMinPosLeft>("soliderMinPosLeft"),
     Member<&W::soliderMaxPosRight>("soliderMaxPosRight"),
+    Member<&W::m_AssaultSide>("m_AssaultSide"),
     {"CAMERA_POS_MAX_X", LuaGetter<+[]() { return W::CAMERA_POS_MAX_X; }>},
     {"CAMERA_POS_MAX_Z", LuaGetter<+[]() { return W::CAMERA_POS_MAX_Z; }>},
     {"MAN_POS_MAX_X", LuaGetter<+[]() { return W::MAN_POS_MAX_X; }>},
@@ -384,7 +417,7 @@ void DeclareSubStates()
 void WarControlWrap::Register(lua_State* L)
 {
     BindSceneLibraries(L);
-    BindBaseLibraries(L, {"WarStatesManager", "WarSceneView_wrap", "HumanEntity", "ArmyInfo"});
+    BindBaseLibraries(L, {"WarStatesManager", "WarSceneView_wrap", "HumanEntity", "GeneralControl", "ArmyInfo"});
     SingletonBinding<W>::Register(L);
     LuaRegister<W, Singleton<W>>(L, "WarControl", kWarControlMethods, kWarControlFields);
     LuaRegisterEnum<W::Side>(L, "WarControl.Side", kSideValues, "WarControl.Side");

@@ -7,6 +7,7 @@
 #include "data/DataManager.h"
 #include "data/GeneralInfo.h"
 #include "data/KingInfo.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -147,13 +148,16 @@ void BattleDemo::Observe()
         m_summary = BuildSummary();
         std::printf("%s\n", m_summary.c_str());
         std::fflush(stdout);
+        if (engine::Application* app = engine::Application::Current()) {
+            app->Quit();
+        }
         return;
     }
     if (war.m_statesManager != nullptr && war.m_statesManager != m_field.lock()) {
         // A new field: its pair now fights with the counts it was built with.
         m_field = war.m_statesManager;
         m_fieldFrames = 0;
-        Field field{war.m_generalNameLeft, war.m_generalNameRight};
+        Field field{war.m_generalNameLeft, war.m_generalNameRight, war.m_aideNameLeft, war.m_aideNameRight};
         for (int side : {1, 2}) {
             Formation& formation = side == 1 ? field.leftFormation : field.rightFormation;
             formation.name = war.FormationOf(side);
@@ -161,8 +165,10 @@ void BattleDemo::Observe()
             formation.back = (side == 1 ? war.leftBackSoliders : war.rightBackSoliders)->size();
         }
         m_fields.push_back(field);
-        NoteCounts(1, war.m_generalNameLeft);
-        NoteCounts(1, war.m_generalNameRight);
+        for (const std::string* name :
+             {&war.m_generalNameLeft, &war.m_generalNameRight, &war.m_aideNameLeft, &war.m_aideNameRight}) {
+            NoteCounts(1, *name);
+        }
     }
     const std::string subState = war.state();
     if (!subState.empty() && std::find(m_subStates.begin(), m_subStates.end(), subState) == m_subStates.end()) {
@@ -171,22 +177,19 @@ void BattleDemo::Observe()
     if (m_field.expired()) {
         return;
     }
-    if (++m_fieldFrames % kOrderFrames == 0 && m_fieldFrames < kFieldFrames) {
+    if (++m_fieldFrames % kOrderFrames == 0 && m_fieldFrames <= kOrderSpan) {
         CallBattleScript("BattleDemo.OnFieldTick", {engine::Value(m_fieldFrames / kOrderFrames)});
     }
-    if (m_fieldFrames != kFieldFrames) {
+    if (subState != "WarStatesEnd") {
         return;
     }
+    // The duel is over and its end words are shown: the demo stops here, with the field still standing.
     m_fields.back().leftSoldiers = war.leftSoliders->size();
     m_fields.back().rightSoldiers = war.rightSoliders->size();
-    const std::string current = GamePublic::Instance().GameStatesManager()->CurrentState()->Name();
-    CallBattleScript("BattleDemo.OnFieldRunning", {engine::Value(static_cast<int>(m_fields.size()))});
-    if (GamePublic::Instance().GameStatesManager()->CurrentState()->Name() != "WarState" && current == "WarState") {
-        for (const General& general : m_generals) {
-            NoteCounts(2, general.name);
-        }
-        m_handedBack = true;
+    for (const General& general : m_generals) {
+        NoteCounts(2, general.name);
     }
+    m_handedBack = true;
 }
 
 std::string BattleDemo::BuildSummary()
@@ -195,15 +198,26 @@ std::string BattleDemo::BuildSummary()
     for (const std::string& name : m_subStates) {
         line += " " + name;
     }
+    WarControl& war = WarControl::Instance();
     for (size_t i = 0; i < m_fields.size(); ++i) {
         const Field& field = m_fields[i];
         auto formation = [](const Formation& f) {
             return f.name + " " + std::to_string(f.front) + "+" + std::to_string(f.back);
         };
-        line += "; field " + std::to_string(i + 1) + " " + field.left + " against " + field.right + " formations " +
-                formation(field.leftFormation) + " and " + formation(field.rightFormation) + " soldiers left " +
-                std::to_string(field.leftSoldiers) + ":" + std::to_string(field.rightSoldiers);
+        line += "; field " + std::to_string(i + 1) + " " + field.left + " against " + field.right + " aides " +
+                (field.leftAide.empty() ? "-" : field.leftAide) + ":" + (field.rightAide.empty() ? "-" : field.rightAide) +
+                " formations " + formation(field.leftFormation) + " and " + formation(field.rightFormation) +
+                " soldiers left " + std::to_string(field.leftSoldiers) + ":" + std::to_string(field.rightSoldiers);
     }
+    const bool leftLost = war.WarResult == WarControl::WarResultEnum::Win;
+    const std::string& loser = leftLost ? war.m_generalNameLeft : war.m_generalNameRight;
+    std::shared_ptr<GeneralInfo> loserRecord = GamePublic::Instance().DataManager()->Generals().Find(loser);
+    line += std::string("; result ") +
+            (war.WarResult == WarControl::WarResultEnum::Win    ? "Win"
+             : war.WarResult == WarControl::WarResultEnum::Lose ? "Lose"
+                                                                : "None") +
+            " IsEscape " + (war.IsEscape ? "true" : "false") + " loser " + loser + " isActive " +
+            (loserRecord != nullptr && loserRecord->IsActive ? "true" : "false");
     for (const General& general : m_generals) {
         line += "; " + general.name + " soldiers " + std::to_string(general.soldiers[0]) + ">" +
                 std::to_string(general.soldiers[1]) + ">" + std::to_string(general.soldiers[2]) + " knights " +

@@ -10,23 +10,21 @@ class WarStatesManager;
 
 // The battle demo ("--scene battle-demo"): the game's scripts and tables and scenario 1 are loaded, two temporary
 // armies of two kings' generals meet (the current king's on the Right) with "SoldierHalf" on, and the demo script
-// "BattleDemo" plays the selection screen: it chooses a pair and preloads it, the field is built with each side's
-// soldiers in its general's formation and runs while the script gives the orders a player would, then it chooses a
-// second pair while the battle is still current, so the first field is torn down and a second built, and at last it
-// hands the battle back. The run ends its output with one summary line (the sub-states seen; each field's pair,
-// each side's formation with its front and back counts, and each side's soldiers left after its span; every
-// general's soldiers and knights before, during and after his duel; and a hash of the seeded draws); one seed gives
-// the same line on every run.
+// "BattleDemo" plays the selection screen: it chooses the pair with the player's aide and preloads it, the field is
+// built with each side's soldiers in its general's formation, the script gives them the orders a player would, and
+// the duel is fought to its end without a player: the computer's general decides, charges and may flee. At the end
+// words the run prints one summary line (the sub-states seen; the field's pair and aides, each side's formation with
+// its front and back counts and its soldiers left; the result, the flight flag and the loser's activity; every
+// general's soldiers and knights before, during and at the end of his duel; and a hash of the seeded draws) and
+// quits; one seed gives the same line on every run.
 class BattleDemo : public engine::Component
 {
 public:
-    // How long each field runs before the demo script is told, in frames: long enough for the orders and for the
-    // two armies to meet and fight.
-    static constexpr int kFieldFrames = 720;
-    // The script is given a tick for its next order this often while a field runs.
+    // The script is given a tick for its next order this often while the field runs, for this many frames.
     static constexpr int kOrderFrames = 60;
+    static constexpr int kOrderSpan = 720;
 
-    // The summary line once the battle has been handed back; empty before.
+    // The summary line once the duel has ended; empty before.
     const std::string& Summary() const { return m_summary; }
 
 protected:
@@ -50,9 +48,11 @@ private:
     {
         std::string left;
         std::string right;
+        std::string leftAide;
+        std::string rightAide;
         Formation leftFormation;
         Formation rightFormation;
-        // Each side's soldiers on the field when its span ends.
+        // Each side's soldiers on the field at the duel's end words.
         size_t leftSoldiers = 0;
         size_t rightSoldiers = 0;
     };
