@@ -343,6 +343,7 @@ void WarControl::UnInitialize()
 
     CallBattleScript("WarSceneControl.UnInitialize");
     m_warScene = nullptr;
+    ReleaseSoldierTargets();
     for (const auto& list :
          {leftSoliders, rightSoliders, leftFrontSoliders, leftBackSoliders, rightFrontSoliders, rightBackSoliders}) {
         list->clear();

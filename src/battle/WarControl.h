@@ -288,6 +288,8 @@ private:
     // The victim side's general and aide in the stretch of a blow.
     bool DamageGeneralsInStretch(int side, int gDamage, int gType, int xS, int xE, int yPos, bool isFire);
     const std::shared_ptr<ManList>& SoldiersOf(int side) const;
+    // The soldiers on the field forget their targets, so that soldiers aiming at each other go with the field.
+    void ReleaseSoldierTargets();
     void RebuildGrid();
     void WriteSoldiers(ManList& soldiers, int& bound, bool keepsLowest);
     std::shared_ptr<ArmyInfo> ArmyOf(int side) const;

@@ -58,6 +58,17 @@ void EraseFrom(WarControl::ManList& list, const HumanEntity* man, WarControl::Ma
 
 } // namespace
 
+void WarControl::ReleaseSoldierTargets()
+{
+    for (const auto& list : {leftSoliders, rightSoliders}) {
+        for (const ManPtr& man : *list) {
+            if (auto* soldier = dynamic_cast<SoldierControl*>(man.get())) {
+                soldier->SetTargetEnemy(nullptr, false);
+            }
+        }
+    }
+}
+
 const std::shared_ptr<WarControl::ManList>& WarControl::SoldiersOf(int side) const
 {
     return side == kLeft ? leftSoliders : rightSoliders;
@@ -101,10 +112,12 @@ void WarControl::RemoveSolider(SoldierControl* soldierControl)
     for (ManList* list : lists) {
         EraseFrom(*list, soldierControl, held);
     }
-    // Kept until the next frame at least: he may be leaving from inside his own step.
+    // Kept until the next frame at least: he may be leaving from inside his own step. Off the field he aims at
+    // nobody, so two men who targeted each other do not keep each other alive.
     if (held != nullptr) {
         m_leavingMen.push_back(held);
     }
+    soldierControl->SetTargetEnemy(nullptr, false);
     if (std::shared_ptr<GeneralInfo> general = RecordOf(left ? m_generalNameLeft : m_generalNameRight)) {
         if (soldierControl->m_isCavalry) {
             general->SetKnightCur(general->KnightCur() - 1);
