@@ -22,6 +22,9 @@ protected:
             g->Type = 1;
             g->Weapon = "铁剑";
             g->Horse = "劣马";
+            // These generals lead nobody: the packaged force table is not loaded here.
+            g->SetSoldierCur(0);
+            g->SetKnightCur(0);
         }
     }
 };

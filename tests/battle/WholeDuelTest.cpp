@@ -32,8 +32,9 @@ protected:
         left->Intellect = 50;
         right->Strength = 90;
         right->Intellect = 80;
+        // The field is built without a formation: the test places its own soldiers below.
         for (const auto& g : {left, right}) {
-            g->SetSoldierCur(10);
+            g->SetSoldierCur(0);
             g->SetKnightCur(0);
             g->UseForce = "Foot";
         }
@@ -41,6 +42,9 @@ protected:
         War().SetGeneralName("左将", "右将", 1, 1, "");
         WiseControl::Instance().Initialize();
         War().Initialize();
+        for (const auto& g : {left, right}) {
+            g->SetSoldierCur(10);
+        }
         for (const auto& g : {left, right}) {
             g->SetCurHP(100);
         }
