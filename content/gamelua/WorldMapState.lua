@@ -51,6 +51,7 @@ function WorldMapState.MonthElapsed()
 end
 
 function WorldMapState.CityToArmyText(city, army)
+    import("GamePublic")
     local king = GamePublic.Instance.CurrentKing
     if army.King == king then
         return "我军" .. army.Major .. "部队攻打" .. city .. "城!"
@@ -59,6 +60,7 @@ function WorldMapState.CityToArmyText(city, army)
 end
 
 function WorldMapState.ArmyToArmyText(army1, army2)
+    import("GamePublic")
     local mine, other = army1, army2
     if army2.King == GamePublic.Instance.CurrentKing then
         mine, other = army2, army1
@@ -66,27 +68,87 @@ function WorldMapState.ArmyToArmyText(army1, army2)
     return "我军" .. mine.Major .. "部队遭遇" .. other.Major .. "军, 发生战斗!"
 end
 
--- The meeting is fought out: until the battle field takes it, the two sides' generals settle it in a chain of
--- duels.
-function WorldMapState.Fight()
-    Debugging.Log("WorldMapState.Fight")
-    WorldMapControl.Instance.IsPause = false
+-- What the player is told once a meeting is settled: the city taken or held, the enemy beaten or not, and the
+-- loot the settlement found.
+function WorldMapState.OutcomeText(army, target, award)
+    local king = GamePublic.Instance.CurrentKing
+    local text
+    if type(target) == "string" then
+        local owner = GamePublic.Instance.DataManager:GetCityInfo(target).King
+        if army.King == king then
+            text = owner == king and ("我军攻占了" .. target .. "城!") or ("我军攻打" .. target .. "城失利, 撤退了。")
+        else
+            text = owner == king and ("我军击退了" .. army.Major .. "军!") or (target .. "城被" .. army.Major .. "军攻占了!")
+        end
+    else
+        local mine, other = army, target
+        if other.King == king then
+            mine, other = target, army
+        end
+        -- An army beaten on the map escapes or is gone.
+        local state = tostring(other.State)
+        local beaten = state == "3" or state == "4"
+        text = beaten and ("我军击败了" .. other.Major .. "军!") or ("我军被" .. other.Major .. "军击退了。")
+    end
+    if award ~= nil and award ~= "" then
+        text = text .. " " .. award
+    end
+    return text
 end
 
-local function ShowWarDialogue(text)
-    DialogueControl.Show({ name = "战报", words = text, button = "迎战", onClose = WorldMapState.Fight })
+-- The meeting is fought out: until the battle field takes it, the two sides' generals settle it at once in a
+-- chain of duels, and the loot or repulse message follows on the map, which runs again once it is closed.
+function WorldMapState.Fight(army, target, text)
+    import("ArmyControl")
+    import("Debugging")
+    import("WorldMapControl")
+    import("GamePublic")
+    Debugging.Log("WorldMapState.Fight " .. text .. ": settled by automatic duels")
+    local map = WorldMapControl.Instance
+    map.IsPause = false
+    local control = army.ArmyCtrl
+    if control == nil then
+        return
+    end
+    control:Attack(target, true)
+    local award = map.m_awardString
+    map.m_awardString = ""
+    map.IsPause = true
+    DialogueControl.ShowBettleAwardDiaog(WorldMapState.OutcomeText(army, target, award))
+end
+
+-- The map stays paused until the player answers: "fight" is the one answer.
+local function ShowWarDialogue(army, target, text)
+    DialogueControl.Show({
+        name = "战报",
+        words = text,
+        button = "迎战",
+        onClose = function()
+            WorldMapState.Fight(army, target, text)
+        end,
+    })
 end
 
 function WorldMapState.SetWarDialogueCityToArmy(city, army)
-    ShowWarDialogue(WorldMapState.CityToArmyText(city, army))
+    import("ArmyInfo")
+    ShowWarDialogue(army, city, WorldMapState.CityToArmyText(city, army))
 end
 
 function WorldMapState.SetWarDialogueArmyToArmy(army1, army2)
-    ShowWarDialogue(WorldMapState.ArmyToArmyText(army1, army2))
+    import("ArmyInfo")
+    ShowWarDialogue(army1, army2, WorldMapState.ArmyToArmyText(army1, army2))
 end
 
--- The end of the game: "End" when the player's king has united the land, "GameOver" when he is gone.
+-- The end of the game ("End" when the player's king has united the land, "GameOver" when he is gone): the end
+-- screen follows a frame later, once the fight that ended the game is settled.
 function WorldMapState.ChangeGameState(state)
+    import("TimerManager")
+    import("Debugging")
+    import("GamePublic")
+    Debugging.Log("WorldMapState.ChangeGameState " .. tostring(state))
+    WorldMapState.EndState = state
     EndState.Kind = state
-    GamePublic.Instance.GameStatesManager:ChangeState("EndState")
+    TimerManager.Instance:Yield(1, function()
+        GamePublic.Instance.GameStatesManager:ChangeState("EndState")
+    end)
 end

@@ -48,7 +48,7 @@ ScriptedPlayer* StartPlayer(engine::Application& app, const engine::AppOptions& 
     engine::GameObject* host = engine::GameObject::Create("ScriptedPlayer");
     engine::Object::DontDestroyOnLoad(host);
     auto* player = host->AddComponent<ScriptedPlayer>();
-    player->SetSteps(MainRoadSteps({.meeting = false}));
+    player->SetSteps(MainRoadSteps());
     player->SetShotFolder(options.playRoad);
     player->SetDrawOnlyShots(options.headless);
     player->SetOnDone([&app] { app.Quit(); });

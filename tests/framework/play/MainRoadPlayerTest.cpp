@@ -78,10 +78,10 @@ protected:
 
 TEST_F(MainRoadPlayerTest, ThePlayerWalksFromANewGameOverAMarchAndASaveBackIntoTheSameGame)
 {
-    ScriptedPlayer* player = Walk(MainRoadSteps({.meeting = false}), 60 * 60 * 10);
+    ScriptedPlayer* player = Walk(MainRoadSteps(), 60 * 60 * 10);
     ASSERT_TRUE(player->IsDone()) << "the road took more than ten minutes";
     EXPECT_FALSE(player->IsFailed()) << player->Failure();
-    EXPECT_EQ(player->Shots().size(), 13u);
+    EXPECT_EQ(player->Shots().size(), 15u);
     EXPECT_TRUE(log.Texts(LogType::Error).empty()) << log.Texts(LogType::Error).front();
     EXPECT_TRUE(log.Texts(LogType::Exception).empty()) << log.Texts(LogType::Exception).front();
 }
