@@ -120,12 +120,12 @@ private:
                 if (!city || city->Generals.size() < 2) {
                     continue;
                 }
-                for (const std::string& next : MyPathfinding::Instance().GetNearbyCitys(cityName).value_or(
-                         MyPathfinding::Names())) {
+                for (const std::string& next :
+                     MyPathfinding::Instance().GetNearbyCitys(cityName).value_or(MyPathfinding::Names())) {
                     auto target = Store().GetCityInfo(next);
                     if (target && target->King() != kingName && !game.CheckIsAlliance(target->King(), kingName)) {
-                        ArmyControl::SetArmyMoveToCity(
-                            cityName, next, std::min(5, static_cast<int>(city->Generals.size()) - 1));
+                        ArmyControl::SetArmyMoveToCity(cityName, next,
+                                                       std::min(5, static_cast<int>(city->Generals.size()) - 1));
                         break;
                     }
                 }

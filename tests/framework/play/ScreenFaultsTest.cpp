@@ -77,4 +77,32 @@ TEST_F(ScreenFaultsTest, AScreenScriptThatRaisesIsLoggedWithItsTracebackAndTheSc
     EXPECT_TRUE(screen_walk::IsActive("UI Root/StartMenu/Options"));
 }
 
+TEST_F(ScreenFaultsTest, OnTheMonthsScreenEscapeClosesThePanelOnTopAndEnterConfirmsTheMessageBox)
+{
+    screen_walk::Tap(app, std::string(kMenu) + "ButtonNewGame");
+    screen_walk::Tap(app, screen_walk::FirstItem("UI Root/SelectTimesCS/Frame/ScrollView/Content"));
+    screen_walk::Tap(app, "UI Root/SelectKingView/Frame/Buttons/ButtonOK");
+    ASSERT_EQ(CurrentState(), "InternalAffairsState");
+    const std::string month = "UI Root/InternalAffairs/Menu/";
+
+    // The march's first pick closes by Escape, and the menu opens it again.
+    screen_walk::Tap(app, month + "ButtonMarch");
+    ASSERT_TRUE(screen_walk::IsActive("UI Root/PickList/Body/Items"));
+    screen_walk::Press(app, KeyCode::Escape);
+    EXPECT_EQ(GameObject::Find("UI Root/PickList"), nullptr);
+    screen_walk::Tap(app, month + "ButtonMarch");
+    EXPECT_TRUE(screen_walk::IsActive("UI Root/PickList/Body/Items"));
+    screen_walk::Press(app, KeyCode::Escape);
+
+    // The last entry of the menu asks before going back to the start menu; Enter answers OK.
+    for (int entry = 0; entry < 8; ++entry) {
+        screen_walk::Press(app, KeyCode::DownArrow);
+    }
+    screen_walk::Press(app, KeyCode::Return);
+    ASSERT_TRUE(screen_walk::IsActive("MessageBox/Content/ButtonOK"));
+    EXPECT_EQ(CurrentState(), "InternalAffairsState");
+    screen_walk::Press(app, KeyCode::Return);
+    EXPECT_EQ(CurrentState(), "StartMenuState");
+}
+
 } // namespace
