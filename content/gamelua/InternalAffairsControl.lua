@@ -4,8 +4,27 @@
 InternalAffairsControl = { Returns = 0 }
 
 local view = nil
--- Whether a panel of the menu is open over it: the menu takes no second one meanwhile.
-local busy = false
+-- The open slots screen, and whether the way back to the start menu is being asked.
+local slots = nil
+local confirming = false
+
+-- The panels the menu opens, which take the screen while they are open.
+local PanelPaths = { "Prefabs/UI/UsePlotPanel", "Prefabs/UI/PromotionPanel", "Prefabs/UI/AllianceUIPanel",
+                     "Prefabs/UI/GiftUIPanel", "Prefabs/UI/ForceMap", "Prefabs/UI/SetGeneralSkillPanel" }
+
+-- Whether a panel is open over the menu: the menu opens no second one meanwhile. Asked of the screens
+-- themselves, since not every panel says when it closes.
+function InternalAffairsControl.IsPanelOpen()
+    if PickListView.IsOpen() or confirming or (slots ~= nil and not slots.closed) or DialogueControl.IsShowing() then
+        return true
+    end
+    for _, path in ipairs(PanelPaths) do
+        if UIManager.Instance:GetView(path) ~= nil then
+            return true
+        end
+    end
+    return false
+end
 
 local function Store()
     return GamePublic.Instance.DataManager
@@ -50,22 +69,18 @@ function InternalAffairsControl.ShowInfo()
     Utility.SetText(Child("Info/Money"), "金钱：" .. money)
 end
 
--- A panel has closed: the menu is free again.
+-- A panel has closed: the state is shown again.
 function InternalAffairsControl.Initialize()
-    import("Debugging")
     InternalAffairsControl.Returns = InternalAffairsControl.Returns + 1
-    busy = false
     InternalAffairsControl.ShowInfo()
 end
 
 -- Runs `open` unless a panel is open already.
 local function Menu(open)
     return function()
-        if busy then
-            return
+        if not InternalAffairsControl.IsPanelOpen() then
+            open()
         end
-        busy = true
-        open()
     end
 end
 
@@ -76,11 +91,10 @@ local function ShowPanel(path)
 end
 
 -- The slots come back to the menu however they close.
-local function WhenClosed(slots)
-    if slots then
-        slots.onClose = InternalAffairsControl.Initialize
-    else
-        InternalAffairsControl.Initialize()
+local function WhenClosed(opened)
+    slots = opened
+    if opened then
+        opened.onClose = InternalAffairsControl.Initialize
     end
 end
 
@@ -106,7 +120,8 @@ local Entries = {
 -- Shows the menu in `screen` (the month's view) and wires its buttons.
 function InternalAffairsControl.Show(screen)
     view = screen
-    busy = false
+    slots = nil
+    confirming = false
     for _, entry in ipairs(Entries) do
         InputManager.Instance:AddOnClickEvent(Child(entry[1]), Menu(entry[2]))
     end
@@ -118,11 +133,12 @@ end
 function InternalAffairsControl.Hide()
     PickListView.Close()
     view = nil
-    busy = false
+    slots = nil
+    confirming = false
 end
 
 function InternalAffairsControl.OnNextMonth()
-    if busy then
+    if InternalAffairsControl.IsPanelOpen() then
         return
     end
     GamePublic.Instance.GameStatesManager:ChangeState("WorldMapState")
@@ -130,14 +146,14 @@ end
 
 -- Back to the start menu, after a word of confirmation: what is not saved is lost.
 function InternalAffairsControl.OnTitle()
-    if busy then
+    if InternalAffairsControl.IsPanelOpen() then
         return
     end
-    busy = true
+    confirming = true
     MessageBox.ShowLua("返回标题画面? 未保存的进度将会丢失。", function()
-        busy = false
+        confirming = false
         GamePublic.Instance.GameStatesManager:ChangeState("StartMenuState")
     end, function()
-        busy = false
+        confirming = false
     end)
 end

@@ -93,6 +93,17 @@ TEST_F(ScreenFaultsTest, OnTheMonthsScreenEscapeClosesThePanelOnTopAndEnterConfi
     screen_walk::Tap(app, month + "ButtonMarch");
     EXPECT_TRUE(screen_walk::IsActive("UI Root/PickList/Body/Items"));
     screen_walk::Press(app, KeyCode::Escape);
+    // The court's panel does not say when it closes; the menu is free again once it is gone.
+    screen_walk::Tap(app, month + "ButtonCourt");
+    EXPECT_TRUE(screen_walk::IsActive("UI Root/PromotionPanel"));
+    screen_walk::Tap(app, month + "ButtonMarch");
+    EXPECT_EQ(GameObject::Find("UI Root/PickList"), nullptr);
+    screen_walk::Press(app, KeyCode::Escape);
+    app.Advance(0.6);
+    EXPECT_EQ(GameObject::Find("UI Root/PromotionPanel"), nullptr);
+    screen_walk::Tap(app, month + "ButtonMarch");
+    EXPECT_TRUE(screen_walk::IsActive("UI Root/PickList/Body/Items"));
+    screen_walk::Press(app, KeyCode::Escape);
 
     // The last entry of the menu asks before going back to the start menu; Enter answers OK.
     for (int entry = 0; entry < 8; ++entry) {
