@@ -6,6 +6,8 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Surface.h"
 
+#include <optional>
+
 void ScriptedPlayer::SetDrawOnlyShots(bool drawOnlyShots)
 {
     m_drawOnlyShots = drawOnlyShots;
@@ -47,21 +49,23 @@ bool ScriptedPlayer::TakeShot(const PlayerStep& step)
         return false;
     }
     m_drawing = false;
+    // A window keeps no surface of its own: its last frame is read back.
+    std::optional<engine::Surface> captured;
     const engine::Surface* surface = render.GetSurface();
     if (surface == nullptr) {
-        engine::Log::Warning("Scripted player: nothing is drawn, no shot " + step.shot);
-    } else {
-        if (!m_shotFolder.empty()) {
-            std::error_code ec;
-            std::filesystem::create_directories(m_shotFolder, ec);
-            const std::filesystem::path file = m_shotFolder / (step.shot + ".png");
-            if (!surface->WritePNG(file)) {
-                engine::Log::Error("Scripted player: cannot write " + file.string());
-            }
+        captured = render.CaptureLastFrame();
+        surface = &*captured;
+    }
+    if (!m_shotFolder.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(m_shotFolder, ec);
+        const std::filesystem::path file = m_shotFolder / (step.shot + ".png");
+        if (!surface->WritePNG(file)) {
+            engine::Log::Error("Scripted player: cannot write " + file.string());
         }
-        if (m_shotListener) {
-            m_shotListener(step.shot, surface);
-        }
+    }
+    if (m_shotListener) {
+        m_shotListener(step.shot, surface);
     }
     m_shots.push_back(step.shot);
     if (m_drawOnlyShots) {
