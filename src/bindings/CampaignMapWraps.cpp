@@ -1,7 +1,7 @@
 #include "bindings/CampaignMapWraps.h"
 
-#include "campaign/ArmyControl.h"
 #include "bindings/DictionaryBinding.h"
+#include "campaign/ArmyControl.h"
 #include "campaign/WorldMapControl.h"
 #include "data/ArmyInfo.h"
 #include "engine/lua/LuaStub.h"
@@ -25,9 +25,12 @@ const LuaMethodEntry kMapMethods[] = {
     {"SetCityFlag", LuaMethod<&W::SetCityFlag>},
     {"OnArmyClick", LuaMethod<&W::OnArmyClick>},
     {"SetIsPause", LuaMethod<&W::SetIsPause>},
-    {"SetWarDialogue",
-     LuaMethod<+[](W& w, std::shared_ptr<ArmyInfo> army1, std::shared_ptr<ArmyInfo> army2) { w.SetWarDialogue(army1, army2); },
-               +[](W& w, const std::string& cityName, std::shared_ptr<ArmyInfo> army) { w.SetWarDialogue(cityName, army); }>},
+    {"SetWarDialogue", LuaMethod<+[](W& w, std::shared_ptr<ArmyInfo> army1, std::shared_ptr<ArmyInfo> army2) {
+         w.SetWarDialogue(army1, army2);
+     },
+                                 +[](W& w, const std::string& cityName, std::shared_ptr<ArmyInfo> army) {
+                                     w.SetWarDialogue(cityName, army);
+                                 }>},
     {"SetCameraMoveToCity", LuaMethod<&W::SetCameraMoveToCity>},
     {"CheckIsKingOver", LuaMethod<&W::CheckIsKingOver>},
     {"SetKingOver", LuaMethod<&W::SetKingOver>},

@@ -121,6 +121,7 @@ private:
     explicit ArmyControl(std::shared_ptr<::ArmyInfo> armyInfo);
     // Attaches the controller to its object, which then owns it.
     static void Adopt(const std::shared_ptr<ArmyControl>& army);
+
 public:
     // The route of a record to cityName from `from`: the road route, else the record's current one, trimmed of a
     // first leg the army already stands on, with `from` in front.

@@ -66,9 +66,8 @@ void ArmyControl::SetArmyMoveToCity(const std::string& fromCity, const std::stri
     if (selection.generals.empty()) {
         return;
     }
-    std::shared_ptr<ArmyControl> army =
-        Create(city->King(), fromCity, selection.major, selection.wise, selection.money, city->Pos,
-               std::move(selection.generals), std::move(selection.prisons));
+    std::shared_ptr<ArmyControl> army = Create(city->King(), fromCity, selection.major, selection.wise, selection.money,
+                                               city->Pos, std::move(selection.generals), std::move(selection.prisons));
     army->FindMajorWise();
     army->MoveToCity(toCity);
 }

@@ -104,8 +104,8 @@ bool ArmyControl::RetreatFrom(::ArmyInfo& army, const std::string& origin)
         // An army that set out from no city flees from the city nearest to where it stands.
         const std::string from =
             origin.empty() ? EscapeTarget::NearestCity(army.Position, std::string(), std::string()) : origin;
-        army.CityTo = from.empty() ? std::string()
-                                   : EscapeTarget::GetCityEscapeTo(from, army.King, engine::Random::Generator());
+        army.CityTo =
+            from.empty() ? std::string() : EscapeTarget::GetCityEscapeTo(from, army.King, engine::Random::Generator());
     } else {
         std::swap(army.CityFrom, army.CityTo);
     }
@@ -216,7 +216,8 @@ void ArmyControl::Conquer(::ArmyInfo& army, CityInfo& city)
     }
     city.SetMoney(city.Money() + army.Money);
     ArmyGoes(army);
-    engine::Log::Info("WarResult: " + army.King + " takes " + cityName + (formerKing.empty() ? "" : " from " + formerKing));
+    engine::Log::Info("WarResult: " + army.King + " takes " + cityName +
+                      (formerKing.empty() ? "" : " from " + formerKing));
     WorldMapControl::Instance().CheckIsKingOver(formerKing);
 }
 

@@ -108,8 +108,9 @@ void WorldMapControl::SetWarDialogue(const std::string& cityName, const std::sha
     } else if (army->King == PlayerKing()) {
         message = "我军" + army->Major + "部队攻击" + cityName + "城! " + kSkipQuestion;
     }
-    MessageBox::Show(message, [] { WorldMapControl::Instance().OnBattleSkipOK1(); },
-                     [] { WorldMapControl::Instance().OnBattleSkipCancel1(); });
+    MessageBox::Show(
+        message, [] { WorldMapControl::Instance().OnBattleSkipOK1(); },
+        [] { WorldMapControl::Instance().OnBattleSkipCancel1(); });
 }
 
 void WorldMapControl::SetWarDialogue(const std::shared_ptr<ArmyInfo>& army1, const std::shared_ptr<ArmyInfo>& army2)
@@ -129,13 +130,16 @@ void WorldMapControl::SetWarDialogue(const std::shared_ptr<ArmyInfo>& army1, con
         return;
     }
     std::string message;
-    const ArmyInfo* mine = army1->King == PlayerKing() ? army1.get() : army2->King == PlayerKing() ? army2.get() : nullptr;
+    const ArmyInfo* mine = army1->King == PlayerKing()   ? army1.get()
+                           : army2->King == PlayerKing() ? army2.get()
+                                                         : nullptr;
     if (mine != nullptr) {
         const ArmyInfo& other = mine == army1.get() ? *army2 : *army1;
         message = "我军" + mine->Major + "部队遭遇" + other.Major + "军, 发生战斗! " + kSkipQuestion;
     }
-    MessageBox::Show(message, [] { WorldMapControl::Instance().OnBattleSkipOK2(); },
-                     [] { WorldMapControl::Instance().OnBattleSkipCancel2(); });
+    MessageBox::Show(
+        message, [] { WorldMapControl::Instance().OnBattleSkipOK2(); },
+        [] { WorldMapControl::Instance().OnBattleSkipCancel2(); });
 }
 
 // A paid skip settles the meeting by automatic duels, as a meeting of two computer kings is settled, on a running

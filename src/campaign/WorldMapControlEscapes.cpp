@@ -79,11 +79,10 @@ std::string WorldMapControl::GetCityEscapeTo(const std::string& cityName, const 
 void WorldMapControl::ConcentrateTroops()
 {
     const GamePublic& game = GamePublic::Instance();
-    TroopGathering::Plan(game.CurrentKing(), game.Difficulty(), engine::Random::Generator(),
-                         [](const TroopGathering::Order& order) {
-                             ArmyControl::SetArmyMove(order.fromCity, order.toCity, order.count,
-                                                      TroopGathering::kGroupSize);
-                         });
+    TroopGathering::Plan(
+        game.CurrentKing(), game.Difficulty(), engine::Random::Generator(), [](const TroopGathering::Order& order) {
+            ArmyControl::SetArmyMove(order.fromCity, order.toCity, order.count, TroopGathering::kGroupSize);
+        });
 }
 
 void WorldMapControl::InstallRecordHooks()

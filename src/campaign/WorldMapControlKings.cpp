@@ -36,8 +36,10 @@ void WorldMapControl::CheckIsKingOver(const std::string& kingName)
     }
 }
 
-void WorldMapControl::SetKingOver(const std::string& oldKingName)
+// The name is often an army's King, which the hand-over rewrites: it is held as it was.
+void WorldMapControl::SetKingOver(const std::string& oldKingNameArg)
 {
+    const std::string oldKingName = oldKingNameArg;
     HistoricalEventsManager& events = HistoricalEventsManager::Instance();
     events.KingOverName = oldKingName;
     events.CheckEvents();

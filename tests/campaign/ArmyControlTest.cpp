@@ -20,9 +20,9 @@ TEST(ArmyFacingTest, EachStepFacesOneOfSixSectors)
         Dir facing;
     };
     const Case cases[] = {
-        {{-1, 0, 0}, Dir::LeftMid},   {{1, 0, 0}, Dir::RightMid},  {{0, -1, 0}, Dir::RightDown},
-        {{0, 1, 0}, Dir::LeftUp},     {{1, 1, 0}, Dir::RightUp},   {{-1, -1, 0}, Dir::LeftDown},
-        {{0, 0, 0}, Dir::RightMid},   {{-1, 0.6f, 0}, Dir::LeftUp}, {{-1, 0.5f, 0}, Dir::LeftMid},
+        {{-1, 0, 0}, Dir::LeftMid},     {{1, 0, 0}, Dir::RightMid},   {{0, -1, 0}, Dir::RightDown},
+        {{0, 1, 0}, Dir::LeftUp},       {{1, 1, 0}, Dir::RightUp},    {{-1, -1, 0}, Dir::LeftDown},
+        {{0, 0, 0}, Dir::RightMid},     {{-1, 0.6f, 0}, Dir::LeftUp}, {{-1, 0.5f, 0}, Dir::LeftMid},
         {{1, -0.5f, 0}, Dir::RightMid},
     };
     for (const Case& c : cases) {

@@ -46,7 +46,6 @@ end
                                         std::move(generals), {});
         return army;
     }
-
 };
 
 TEST_F(BattleSetUpTest, EachMeetingWithThePlayerFillsTheBattleInputsWithThePlayerOnTheRight)
@@ -70,10 +69,10 @@ TEST_F(BattleSetUpTest, EachMeetingWithThePlayerFillsTheBattleInputsWithThePlaye
          theirs->ArmyInfo(), nullptr, "", "北平", "CityToArmy:北平,颜良"},
         {"the player's army at a computer city", [&] { mine->Attack("南皮", false); }, WarType::AttackCity, nullptr,
          mine->ArmyInfo(), "南皮", "", "CityToArmy:南皮,赵云"},
-        {"the player's army meets an army", [&] { mine->Attack(theirs->ArmyInfo(), false); },
-         WarType::ArmyEncounters, theirs->ArmyInfo(), mine->ArmyInfo(), "", "", "ArmyToArmy:赵云,颜良"},
-        {"an army meets the player's army", [&] { theirs->Attack(mine->ArmyInfo(), false); },
-         WarType::ArmyEncounters, theirs->ArmyInfo(), mine->ArmyInfo(), "", "", "ArmyToArmy:颜良,赵云"},
+        {"the player's army meets an army", [&] { mine->Attack(theirs->ArmyInfo(), false); }, WarType::ArmyEncounters,
+         theirs->ArmyInfo(), mine->ArmyInfo(), "", "", "ArmyToArmy:赵云,颜良"},
+        {"an army meets the player's army", [&] { theirs->Attack(mine->ArmyInfo(), false); }, WarType::ArmyEncounters,
+         theirs->ArmyInfo(), mine->ArmyInfo(), "", "", "ArmyToArmy:颜良,赵云"},
     };
     for (const Case& c : cases) {
         Map().SetIsPauseProperty(false);

@@ -32,6 +32,8 @@ public:
         size_t kingsFallen = 0;
         size_t playerMeetings = 0;
         std::string digest;
+        // The falls and the end, as the log tells them.
+        std::vector<std::string> story;
     };
 
     void TestBody() override {}
@@ -83,6 +85,11 @@ end
         }
         outcome.citiesTaken = CountContaining(" takes ");
         outcome.kingsFallen = CountContaining("SetKingOver: ");
+        for (const std::string& text : log.Texts()) {
+            if (text.find("SetKingOver: ") != std::string::npos || text.find("ChangeGameState: ") != std::string::npos) {
+                outcome.story.push_back(text);
+            }
+        }
         outcome.playerMeetings = CountContaining(": settled by automatic duels");
         outcome.digest = UtilityDigest::GetMD5Hash(RecordController::Instance().BuildPayload());
         return outcome;
@@ -149,12 +156,16 @@ TEST(DemoCampaignTest, TheComputerKingsPlayTheFirstEraAndTheSameSeedEndsInTheSam
     std::cout << "demo campaign: " << first.frames << " frames, end \"" << first.end << "\", " << first.citiesTaken
               << " cities taken, " << first.kingsFallen << " kings fallen, " << first.playerMeetings
               << " meetings with the player, digest " << first.digest << "\n";
+    for (const std::string& line : first.story) {
+        std::cout << "  " << line << "\n";
+    }
     EXPECT_GT(first.citiesTaken, 3u);
     EXPECT_GT(first.kingsFallen, 0u);
     EXPECT_GT(first.playerMeetings, 0u);
     EXPECT_TRUE(first.end.empty() || first.end == "End" || first.end == "GameOver") << first.end;
     EXPECT_EQ(first.frames, second.frames);
     EXPECT_EQ(first.end, second.end);
+    EXPECT_EQ(first.story, second.story);
     EXPECT_EQ(first.digest, second.digest);
 }
 

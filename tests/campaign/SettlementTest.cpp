@@ -162,7 +162,8 @@ TEST_F(SettlementTest, OnTheMapAComputerArmyTakesAKinglessCityAtOnceAndItsFlagIs
     GamePublic::Instance().SetCurrentKing("刘备");
     EnterMap();
     ASSERT_TRUE(Store().GetCityInfo("辽东")->King().empty());
-    auto army = ArmyControl::Create("公孙瓒", "北平", "赵云", "赵云", 30, Store().GetCityInfo("北平")->Pos, {"赵云"}, {});
+    auto army =
+        ArmyControl::Create("公孙瓒", "北平", "赵云", "赵云", 30, Store().GetCityInfo("北平")->Pos, {"赵云"}, {});
     std::shared_ptr<ArmyInfo> record = army->ArmyInfo();
     army->Attack("辽东", false);
     EXPECT_EQ(Store().GetCityInfo("辽东")->King(), "公孙瓒");

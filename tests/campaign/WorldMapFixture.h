@@ -105,7 +105,8 @@ function RecordTargetCity(name) Record("TargetCity:" .. name) end
     std::string MapCalls()
     {
         std::string calls = Calls();
-        for (const std::string frame : {"WorldMapState.OnUpdate,", ",WorldMapState.OnUpdate", "WorldMapState.OnUpdate"}) {
+        for (const std::string frame :
+             {"WorldMapState.OnUpdate,", ",WorldMapState.OnUpdate", "WorldMapState.OnUpdate"}) {
             for (size_t at = calls.find(frame); at != std::string::npos; at = calls.find(frame)) {
                 calls.erase(at, frame.size());
             }

@@ -85,13 +85,14 @@ void SaveFubenBackup(std::function<void()> enterDungeon, std::function<void()> o
     RecordController& records = RecordController::Instance();
     const int backup = records.GetFubenBackIndex();
     GamePublic::Instance().FuBenBackupIndex = backup;
-    records.SaveRecordChecked(backup, [enterDungeon = std::move(enterDungeon), onFailed = std::move(onFailed)](bool saved) {
-        if (saved && enterDungeon) {
-            enterDungeon();
-        } else if (!saved && onFailed) {
-            onFailed();
-        }
-    });
+    records.SaveRecordChecked(backup,
+                              [enterDungeon = std::move(enterDungeon), onFailed = std::move(onFailed)](bool saved) {
+                                  if (saved && enterDungeon) {
+                                      enterDungeon();
+                                  } else if (!saved && onFailed) {
+                                      onFailed();
+                                  }
+                              });
 }
 
 bool LoadFubenBackup()
