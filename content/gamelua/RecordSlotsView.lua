@@ -29,6 +29,9 @@ local function Close(view)
     view.closed = true
     InputManager.Instance:PopOnEscapeEvent(view.onEscape)
     Object.Destroy(view.gameObject)
+    if view.onClose then
+        view.onClose()
+    end
 end
 
 -- A tap on slot `index` (1 to 10). The load is refused with its message when the slot cannot be read, and the
@@ -53,8 +56,8 @@ local function OnSlot(view, index)
     end
 end
 
--- Opens the screen; mode is "save" or "load"; onDone(index, succeeded) follows a tap's work. The view table, or nil
--- without the template.
+-- Opens the screen; mode is "save" or "load"; onDone(index, succeeded) follows a tap's work, and the view's onClose,
+-- when set, its closing by any way. The view table, or nil without the template.
 function RecordSlotsView.Open(mode, onDone)
     ImportLibraries()
     local gameObject = ResourcesManager.Instance:LoadUIView(RecordSlotsView.TemplatePath, GamePublic.Instance.UIRoot)

@@ -91,6 +91,9 @@ void KeyboardMenu::PressFocus()
 {
     engine::GameObject* item = m_focus.Get();
     std::vector<engine::GameObject*> items = Items();
+    if (item == nullptr && m_enterPressesFirst && !items.empty()) {
+        item = items.front();
+    }
     if (item == nullptr || std::find(items.begin(), items.end(), item) == items.end()) {
         return;
     }

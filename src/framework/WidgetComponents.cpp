@@ -39,10 +39,12 @@ void RegisterWidgetComponents(engine::ComponentRegistry& registry)
                                                               Field("m_message", &ProgressControl::m_message),
                                                           });
     registry.Register<MyTween>("MyTween");
-    registry.Register<KeyboardMenu>("KeyboardMenu", {
-                                                        Field("m_itemsRoot", &KeyboardMenu::m_itemsRoot),
-                                                        Field("m_focusMark", &KeyboardMenu::m_focusMark),
-                                                    });
+    registry.Register<KeyboardMenu>("KeyboardMenu",
+                                    {
+                                        Field("m_itemsRoot", &KeyboardMenu::m_itemsRoot),
+                                        Field("m_focusMark", &KeyboardMenu::m_focusMark),
+                                        Field("m_enterPressesFirst", &KeyboardMenu::m_enterPressesFirst),
+                                    });
     registry.Register<TweenComponent>("TweenComponent");
     registry.Register<ScreenAdaptive>("ScreenAdaptive", {
                                                             Field("m_type", &ScreenAdaptive::m_type),

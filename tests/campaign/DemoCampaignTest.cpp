@@ -40,7 +40,9 @@ public:
 
     Outcome Run(uint32_t seed)
     {
-        // The real stand-in of the battle dialogue and of the end; the fall and loot messages close at once.
+        // The real battle dialogue and end of the game, the player answering every dialogue with a fight at once;
+        // the fall and loot messages close at once, the date strip and the menus are not drawn, and the map's
+        // month does not end on its own (the test runs the months).
         std::filesystem::copy_file(std::filesystem::path(TIANXIA_SOURCE_CONTENT) / "gamelua/WorldMapState.lua",
                                    content / "gamelua/WorldMapState.lua",
                                    std::filesystem::copy_options::overwrite_existing);
@@ -49,6 +51,14 @@ DialogueControl.ShowBettleAwardDiaog = function(text)
     import("WorldMapControl")
     WorldMapControl.Instance.IsPause = false
 end
+DialogueControl.Show = function(line) if line.onClose then line.onClose() end end
+DialogueControl.Clear = function() end
+HistoryTimeControl.Show = function() end
+HistoryTimeControl.Hide = function() end
+SelectTargetControl.Hide = function() end
+PickListView = {Close = function() end}
+MarchControl = {SendPending = function() end}
+WorldMapState.MonthSeconds = math.huge
 
 function DemoEndState()
     return WorldMapState.EndState or ""

@@ -118,7 +118,8 @@ TEST_F(MapContentTest, EveryFlagRowShowsFramesThatExistAndKingsFlyFlagsOfTheirOw
         std::vector<std::string_view> frames = engine::TextTools::Split(row->Wait, ',');
         ASSERT_GT(frames.size(), 1u) << row->Wait;
         for (size_t i = 1; i < frames.size(); ++i) {
-            const std::string path = GlobalConfig::Data->PathShape + "/" + row->Directory + "/" + std::string(frames[i]);
+            const std::string path =
+                GlobalConfig::Data->PathShape + "/" + row->Directory + "/" + std::string(frames[i]);
             EXPECT_NE(Resources().Load<engine::Sprite>(path), nullptr) << path;
         }
         if (key != GlobalConfig::Data->TroopFlag) {
@@ -132,16 +133,21 @@ TEST_F(MapContentTest, TheMapsScriptFunctionsExistAndRunQuietly)
     for (const char* script : {"SelectTargetControl", "HistoryTimeControl", "DialogueControl", "WorldMapState"}) {
         RunScript(script);
     }
-    const char* calls = "SelectTargetControl.AddCity('北平') SelectTargetControl.AddArmy({}) "
-                        "SelectTargetControl.Initialize() HistoryTimeControl.MoveOut() HistoryTimeControl.MoveIn() "
-                        "DialogueControl.ShowBettleAwardDiaog('text') WorldMapState.OnEnter() "
-                        "WorldMapState.OnUpdate() WorldMapState.OnExit() "
-                        "WorldMapState.SetWarDialogueCityToArmy('北平', {}) "
-                        "WorldMapState.SetWarDialogueArmyToArmy({}, {}) WorldMapState.ChangeGameState('End')";
-    Lua().DoChunk(calls, "calls");
-    EXPECT_TRUE(log.Contains("SelectTargetControl.AddCity 北平"));
-    EXPECT_TRUE(log.Contains("SelectTargetControl.Initialize 1 armies"));
-    EXPECT_TRUE(log.Contains("WorldMapState.ChangeGameState End"));
+    // Every function the map calls is there; the screens they open are walked by the scripted player.
+    for (const char* function :
+         {"SelectTargetControl.AddCity", "SelectTargetControl.AddArmy", "SelectTargetControl.Initialize",
+          "HistoryTimeControl.MoveOut", "HistoryTimeControl.MoveIn", "DialogueControl.ShowBettleAwardDiaog",
+          "DialogueControl.ShowSingleWord", "DialogueControl.ShowSingleWordWithCallback", "WorldMapState.OnEnter",
+          "WorldMapState.OnUpdate", "WorldMapState.OnExit", "WorldMapState.SetWarDialogueCityToArmy",
+          "WorldMapState.SetWarDialogueArmyToArmy", "WorldMapState.ChangeGameState"}) {
+        Lua().DoChunk(std::string("Result = type(") + function + ")", "check");
+        EXPECT_EQ(Lua().Globals().Get("Result").AsText(), "function") << function;
+    }
+    // Without a map on the screen the target list is kept and the date strip does not slide.
+    Lua().DoChunk("SelectTargetControl.AddCity('北平') SelectTargetControl.AddArmy({}) HistoryTimeControl.MoveOut() "
+                  "HistoryTimeControl.MoveIn() Result = SelectTargetControl.City .. #SelectTargetControl.Armys",
+                  "calls");
+    EXPECT_EQ(Lua().Globals().Get("Result").AsText(), "北平1");
     EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
 }
 

@@ -81,6 +81,7 @@ TEST_F(ContentScriptsTest, TheScriptsDefineNoGlobalsBeyondTheirModules)
                 "probe");
     // One module a line, in sorted order, so that a new script adds one line.
     const std::vector<std::string> modules = {
+        "AppointmentControl",
         "BattleDemo",
         "BattleReadyControl",
         "BattleSelectState",
@@ -100,9 +101,11 @@ TEST_F(ContentScriptsTest, TheScriptsDefineNoGlobalsBeyondTheirModules)
         "InternalAffairsControl",
         "InternalAffairsState",
         "LuaFunctionHelper",
+        "MarchControl",
         "OnInternamAffairsEnter",
         "OnInternamAffairsExit",
         "OnWorldMapSceneExit",
+        "PickListView",
         "RecordSlotsView",
         "SelectKingState",
         "SelectKingView",

@@ -1,10 +1,13 @@
 #include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/QuitSignals.h"
 #include "engine/demo/DemoScenes.h"
 #include "engine/render/Presentation.h"
+#include "engine/render/RenderBackend.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "framework/GameDefine.h"
+#include "framework/play/MainRoad.h"
 #include "framework/startup/GameComponents.h"
 #include "framework/startup/GameScenes.h"
 #include "framework/tools/DeveloperTools.h"
@@ -36,6 +39,36 @@ int Refuse(const std::string& message, bool withUsage)
 {
     std::fprintf(stderr, "tianxia: %s\n%s", message.c_str(), withUsage ? Usage().c_str() : "");
     return 2;
+}
+
+// The scripted player of --play-road, kept across the scene loads; the run ends when its road does. A headless
+// run draws only the frames it shoots.
+ScriptedPlayer* StartPlayer(engine::Application& app, const engine::AppOptions& options)
+{
+    engine::GameObject* host = engine::GameObject::Create("ScriptedPlayer");
+    engine::Object::DontDestroyOnLoad(host);
+    auto* player = host->AddComponent<ScriptedPlayer>();
+    player->SetSteps(MainRoadSteps());
+    player->SetShotFolder(options.playRoad);
+    player->SetDrawOnlyShots(options.headless);
+    player->SetOnDone([&app] { app.Quit(); });
+    return player;
+}
+
+int PlayerExitCode(const ScriptedPlayer& player)
+{
+    if (!player.IsDone()) {
+        std::fprintf(stderr, "tianxia: the scripted player stopped after %lld frames, before the end of its road\n",
+                     static_cast<long long>(player.Frames()));
+        return 1;
+    }
+    if (player.IsFailed()) {
+        std::fprintf(stderr, "tianxia: the scripted player failed: %s\n", player.Failure().c_str());
+        return 1;
+    }
+    std::printf("The scripted player walked the main road in %lld frames, %zu screens shot\n",
+                static_cast<long long>(player.Frames()), player.Shots().size());
+    return 0;
 }
 
 } // namespace
@@ -83,7 +116,11 @@ int main(int argc, char** argv)
         engine::Presentation presentation(app);
         app.Scenes().LoadSceneNow(scene);
         engine::Log::Info("Scene " + scene + " loaded");
+        ScriptedPlayer* player = parsed.options.playRoad.empty() ? nullptr : StartPlayer(app, parsed.options);
         int code = app.Run();
+        if (player != nullptr && code == 0) {
+            code = PlayerExitCode(*player);
+        }
         return presentation.WriteScreenshot() ? code : 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "tianxia: %s\n", e.what());

@@ -51,6 +51,7 @@ std::string Usage(const std::string& program, const std::vector<std::string>& sc
            "  --mute            no sound\n"
            "  --log             write the log file\n"
            "  --tool NAME       run a developer tool\n"
+           "  --play-road DIR   a scripted player walks the main road, with a screenshot of each screen in DIR\n"
            "  --help            this text\n" +
            names +
            "exit status: 0 when the run ends, 1 when it fails, 2 for bad options or unusable folders, 128+N when "
@@ -89,7 +90,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args)
             o.mute = true;
         } else if (a == "--log") {
             o.log = true;
-        } else if (a == "--content" || a == "--data" || a == "--screenshot" || a == "--scene" || a == "--tool") {
+        } else if (a == "--content" || a == "--data" || a == "--screenshot" || a == "--scene" || a == "--tool" ||
+                   a == "--play-road") {
             if (!value(v) || v.empty()) {
                 return fail(a + " needs a value");
             }
@@ -97,6 +99,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args)
              : a == "--data"  ? o.dataFolder
              : a == "--scene" ? o.scene
              : a == "--tool"  ? o.tool
+             : a == "--play-road" ? o.playRoad
                               : o.screenshot) = v;
         } else if (a == "--frames") {
             if (!value(v) || !ParseNumber(v, o.frames) || o.frames <= 0) {

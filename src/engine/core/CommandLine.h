@@ -23,6 +23,8 @@ struct AppOptions
     bool mute = false;
     bool log = false;
     std::string tool;
+    // The folder of the scripted player's screenshots; empty: no scripted player.
+    std::string playRoad;
     // Tests and headless runs step a manual clock; the game the real one.
     bool manualClock = true;
 };

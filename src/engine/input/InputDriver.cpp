@@ -134,16 +134,52 @@ void InputDriver::SetObjectLocator(ObjectLocator locator)
     Locator() = std::move(locator);
 }
 
+int InputDriver::QueueAimedTap(InputEvent down, InputEvent up, std::string_view path)
+{
+    down.target = std::string(path);
+    up.target = std::string(path);
+    int start = QueuedFrames();
+    Queue(std::move(down), start);
+    Queue(std::move(up), start + 1);
+    return 2;
+}
+
 int InputDriver::TapObject(std::string_view path, int button)
 {
     std::optional<Vector2> point = Locate(path);
-    return point ? Tap(*point, button) : 0;
+    return point ? QueueAimedTap(InputEvent::MouseDown(button, *point), InputEvent::MouseUp(button, *point), path) : 0;
 }
 
 int InputDriver::TouchTapObject(std::string_view path, int finger)
 {
     std::optional<Vector2> point = Locate(path);
-    return point ? TouchTap(*point, finger) : 0;
+    return point ? QueueAimedTap(InputEvent::TouchBegin(finger, *point), InputEvent::TouchEnd(finger, *point), path)
+                 : 0;
+}
+
+bool InputDriver::Aim(InputEvent& event)
+{
+    const auto key = std::make_pair(event.target, event.button);
+    if (event.kind == InputEvent::Kind::MouseDown || event.kind == InputEvent::Kind::TouchBegin) {
+        std::optional<Vector2> point = Locator() ? Locator()(event.target) : std::nullopt;
+        if (!point) {
+            Log::Warning("InputDriver: the object to tap at \"" + event.target + "\" is gone; no tap");
+        } else {
+            event.position = *point;
+        }
+        m_aimedPresses[key] = point;
+        return point.has_value();
+    }
+    auto press = m_aimedPresses.find(key);
+    if (press == m_aimedPresses.end()) {
+        return true;
+    }
+    std::optional<Vector2> point = press->second;
+    m_aimedPresses.erase(press);
+    if (point) {
+        event.position = *point;
+    }
+    return point.has_value();
 }
 
 int InputDriver::PressKey(KeyCode key)
@@ -161,6 +197,7 @@ std::vector<InputEvent> InputDriver::TakeFrame()
     }
     std::vector<InputEvent> events = std::move(m_frames.front());
     m_frames.pop_front();
+    std::erase_if(events, [this](InputEvent& event) { return !event.target.empty() && !Aim(event); });
     return events;
 }
 

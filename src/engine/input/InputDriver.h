@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,7 +46,9 @@ public:
     int PressKey(KeyCode key);
     // A tap (mouse button or finger) at the screen point of the object at `path` ("UI Root/Panel/OK", as
     // GameObject::Find reads it): the centre of a UI element's rectangle. 0 frames, with one log line, when the
-    // path finds nothing that can be tapped.
+    // path finds nothing that can be tapped. The object is found again as the tap is delivered, so the tap
+    // follows an object that moved meanwhile; one that is gone by then (a panel closed under the player) gets
+    // no tap at all, with one log line, rather than a tap on whatever lies below.
     int TapObject(std::string_view path, int button = 0);
     int TouchTapObject(std::string_view path, int finger = 0);
 
@@ -55,12 +58,23 @@ public:
 
     int QueuedFrames() const { return static_cast<int>(m_frames.size()); }
     bool IsIdle() const { return m_frames.empty(); }
-    void Clear() { m_frames.clear(); }
+    void Clear()
+    {
+        m_frames.clear();
+        m_aimedPresses.clear();
+    }
     // Engine side: the events of the next frame, removed from the queue.
     std::vector<InputEvent> TakeFrame();
 
 private:
+    int QueueAimedTap(InputEvent down, InputEvent up, std::string_view path);
+    // Finds the object of an aimed press or release again; false when the event is to be dropped.
+    bool Aim(InputEvent& event);
+
     std::deque<std::vector<InputEvent>> m_frames;
+    // The aimed presses delivered or dropped whose release is still to come, by path and button or finger: where
+    // the press went, none when it was dropped.
+    std::map<std::pair<std::string, int>, std::optional<Vector2>> m_aimedPresses;
 };
 
 } // namespace engine

@@ -31,6 +31,8 @@ struct InputEvent
     Vector2 delta;
     KeyCode key = KeyCode::None;
     std::string text;
+    // A tap aimed at an object by its path: the driver finds the object again as the tap is delivered.
+    std::string target;
 
     static InputEvent MouseDown(int button, Vector2 position) { return {Kind::MouseDown, button, position}; }
     static InputEvent MouseUp(int button, Vector2 position) { return {Kind::MouseUp, button, position}; }

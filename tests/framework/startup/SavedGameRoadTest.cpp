@@ -102,8 +102,11 @@ TEST_F(SavedGameRoadTest, AGameSavedInTheMonthLoadsAfterARestartWithTheSameKingD
     EXPECT_EQ(saved.armies[0].state, ArmyControlEnums::State::Running);
     EXPECT_EQ(saved.armies[0].to, to);
 
-    // The keys open the save slots and Escape closes them again; then the pointer saves into the second slot.
-    Press(KeyCode::DownArrow);
+    // The keys open the save slots (the fifth entry of the menu) and Escape closes them again; then the pointer
+    // saves into the second slot.
+    for (int entry = 0; entry < 5; ++entry) {
+        Press(KeyCode::DownArrow);
+    }
     Press(KeyCode::Return);
     ASSERT_TRUE(IsActive(std::string(kSlots) + "Slot1"));
     Press(KeyCode::Escape);
