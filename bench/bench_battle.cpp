@@ -1,16 +1,22 @@
 #include "BenchApp.h"
 
+#include "battle/SoldierControl.h"
 #include "battle/WarControl.h"
 #include "battle/WarStatesManager.h"
+#include "data/DataManager.h"
+#include "data/GeneralInfo.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "framework/LuaScriptsLoader.h"
+#include "framework/TimerManager.h"
 #include "framework/startup/GameComponents.h"
 #include "framework/startup/GamePublic.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <memory>
 
 using namespace engine;
@@ -68,5 +74,127 @@ void BM_BattleStepOfAFieldWithoutMen(benchmark::State& state)
     GamePublic::Reset();
 }
 BENCHMARK(BM_BattleStepOfAFieldWithoutMen)->Unit(benchmark::kMicrosecond);
+
+// A side's soldiers in a block of `columns` by `rows`, `dx` by `dz` apart, its front at x = +-12 facing the
+// enemy, so both blocks stand in contact; every man runs.
+void PlaceBlock(int side, int columns, int rows, float dx, float dz)
+{
+    WarControl& war = WarControl::Instance();
+    const float sign = side == static_cast<int>(WarControl::Side::Left) ? -1.0f : 1.0f;
+    const char* forces[] = {"步兵", "骑兵", "弓兵"};
+    for (int c = 0; c < columns; ++c) {
+        for (int r = 0; r < rows; ++r) {
+            const float z = (static_cast<float>(r) - static_cast<float>(rows - 1) / 2) * dz;
+            auto man = std::make_shared<SoldierControl>(forces[(c + r) % 3], side,
+                                                        Vector3(sign * (12 + static_cast<float>(c) * dx), z, 0),
+                                                        (c + r) % 3 == 1);
+            war.AddSolider(side, man);
+            man->SetRun();
+        }
+    }
+}
+
+// The field rebuilt for a duel of the first scenario's first four generals, two a side (the second of each his
+// aide), at their front points; they outlast the measured span.
+void FieldTheGenerals()
+{
+    GamePublic& game = GamePublic::Instance();
+    TimerManager::Instance()->Initialize();
+    if (!game.LoadTimesInfo(1)) {
+        return;
+    }
+    DataManager& store = *game.DataManager();
+    std::vector<std::string> names;
+    for (size_t i = 0; i < store.Generals().Count() && names.size() < 4; ++i) {
+        names.push_back(store.Generals().At(i).first);
+    }
+    if (names.size() < 4) {
+        return;
+    }
+    for (const std::string& name : names) {
+        std::shared_ptr<GeneralInfo> general = store.Generals().Find(name);
+        general->BaseHP = 1000000;
+        general->SetCurHP(general->BaseHP);
+    }
+    WarControl& war = WarControl::Instance();
+    war.UnInitialize();
+    war.SetGeneralName(names[0], names[1], 1, 1, names[3]);
+    war.m_aideNameLeft = names[2];
+    war.Initialize();
+    war.m_statesManager->ChangeState("WarStatesRunning");
+    war.SetIsPause(false);
+}
+
+struct FrameTimes
+{
+    double meanMs = 0;
+    double worstMs = 0;
+};
+
+// Ten seconds of battle (ten retargeting passes) on a field of two blocks, each frame timed: the engine's
+// headless frame (the men's animations, tweens and arrows) and the battle's step.
+FrameTimes RunContact(int columns, int rows, float dx, float dz, bool withGenerals = false)
+{
+    auto app = MakeField();
+    GamePublic::Instance().InitConfigs();
+    if (withGenerals) {
+        FieldTheGenerals();
+    }
+    PlaceBlock(static_cast<int>(WarControl::Side::Left), columns, rows, dx, dz);
+    PlaceBlock(static_cast<int>(WarControl::Side::Right), columns, rows, dx, dz);
+    WarControl& war = WarControl::Instance();
+    FrameTimes times;
+    constexpr int kFrames = 600;
+    for (int i = 0; i < kFrames; ++i) {
+        auto start = std::chrono::steady_clock::now();
+        app->RunFrame();
+        war.Update();
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        times.meanMs += ms / kFrames;
+        times.worstMs = std::max(times.worstMs, ms);
+    }
+    war.UnInitialize();
+    WarControl::Reset();
+    GamePublic::Reset();
+    return times;
+}
+
+// Both fields side by side in one run: the mean and worst frame of 2 x 300 and 2 x 1200 soldiers in contact,
+// each mean as a share of a 60 Hz frame, and how many times slower the large field is.
+void BM_HeadlessFrameOfSoldiersInContact(benchmark::State& state)
+{
+    FrameTimes small;
+    FrameTimes large;
+    for (auto _ : state) {
+        small = RunContact(20, 15, 48, 24);
+        large = RunContact(48, 25, 22, 16);
+    }
+    state.counters["2x300 mean ms"] = small.meanMs;
+    state.counters["2x300 worst ms"] = small.worstMs;
+    state.counters["2x300 share of 16.7 ms"] = small.meanMs / 16.7;
+    state.counters["2x1200 mean ms"] = large.meanMs;
+    state.counters["2x1200 worst ms"] = large.worstMs;
+    state.counters["2x1200 share of 16.7 ms"] = large.meanMs / 16.7;
+    state.counters["ratio 1200/300"] = small.meanMs > 0 ? large.meanMs / small.meanMs : 0;
+}
+BENCHMARK(BM_HeadlessFrameOfSoldiersInContact)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The same two fields with a running duel on them: both generals and both aides fight among the soldiers.
+void BM_HeadlessFrameOfADuelInContact(benchmark::State& state)
+{
+    FrameTimes small;
+    FrameTimes large;
+    for (auto _ : state) {
+        small = RunContact(20, 15, 48, 24, true);
+        large = RunContact(48, 25, 22, 16, true);
+    }
+    state.counters["duel 2x300 mean ms"] = small.meanMs;
+    state.counters["duel 2x300 worst ms"] = small.worstMs;
+    state.counters["duel 2x300 share of 16.7 ms"] = small.meanMs / 16.7;
+    state.counters["duel 2x1200 mean ms"] = large.meanMs;
+    state.counters["duel 2x1200 worst ms"] = large.worstMs;
+    state.counters["duel ratio 1200/300"] = small.meanMs > 0 ? large.meanMs / small.meanMs : 0;
+}
+BENCHMARK(BM_HeadlessFrameOfADuelInContact)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
