@@ -1,7 +1,7 @@
 #include "bindings/CampaignMapWraps.h"
 
-#include "campaign/ArmyControl.h"
 #include "bindings/DictionaryBinding.h"
+#include "campaign/ArmyControl.h"
 #include "campaign/WorldMapControl.h"
 #include "data/ArmyInfo.h"
 #include "engine/lua/LuaStub.h"
@@ -25,7 +25,22 @@ const LuaMethodEntry kMapMethods[] = {
     {"SetCityFlag", LuaMethod<&W::SetCityFlag>},
     {"OnArmyClick", LuaMethod<&W::OnArmyClick>},
     {"SetIsPause", LuaMethod<&W::SetIsPause>},
+    {"SetWarDialogue", LuaMethod<+[](W& w, std::shared_ptr<ArmyInfo> army1, std::shared_ptr<ArmyInfo> army2) {
+         w.SetWarDialogue(army1, army2);
+     },
+                                 +[](W& w, const std::string& cityName, std::shared_ptr<ArmyInfo> army) {
+                                     w.SetWarDialogue(cityName, army);
+                                 }>},
     {"SetCameraMoveToCity", LuaMethod<&W::SetCameraMoveToCity>},
+    {"CheckIsKingOver", LuaMethod<&W::CheckIsKingOver>},
+    {"SetKingOver", LuaMethod<&W::SetKingOver>},
+    {"CheckIsGameOver", LuaMethod<&W::CheckIsGameOver>},
+    {"SetEscapeFromCity", LuaMethod<&W::SetEscapeFromCity>},
+    {"SetEscapeFromCity1", LuaMethod<&W::SetEscapeFromCity1>},
+    {"GetCityEscapeTo", LuaMethod<&W::GetCityEscapeTo>},
+    {"OnQuitFuben", LuaMethod<&W::OnQuitFuben>},
+    {"ConcentrateTroops", LuaMethod<&W::ConcentrateTroops>},
+    {"GetTerrain", LuaMethod<&W::GetTerrain>},
     {"New", LuaNew<LuaCtor<W>>},
     {"GetClassType", LuaGetClassType},
 };
@@ -66,6 +81,17 @@ std::shared_ptr<A> NewArmyOfTables(const std::string& king, const std::string& c
     return A::Create(king, city, commander, wise, money, position, generals, prisons);
 }
 
+// The enemy as its army object, or as its record.
+void AttackArmy(A& a, std::shared_ptr<A> enemy, bool isSkip)
+{
+    a.Attack(enemy ? enemy->ArmyInfo() : nullptr, isSkip);
+}
+
+void AttackArmyRecord(A& a, std::shared_ptr<ArmyInfo> enemy, bool isSkip)
+{
+    a.Attack(enemy, isSkip);
+}
+
 const LuaMethodEntry kArmyMethods[] = {
     {"Initialize", LuaMethod<+[](A& a) { a.Initialize(); }>},
     {"UnInitialize", LuaMethod<+[](A& a) { a.UnInitialize(); }>},
@@ -80,10 +106,21 @@ const LuaMethodEntry kArmyMethods[] = {
     {"SetRoute", LuaMethod<&A::SetRoute>},
     {"ChangeToCity", LuaMethod<&A::ChangeToCity>},
     {"MoveToCity", LuaMethod<&A::MoveToCity>},
-    {"Attack", LuaMethod<+[](A& a, std::shared_ptr<ArmyInfo> army, bool isFirst) { a.Attack(army, isFirst); },
-                         +[](A& a, const std::string& cityName, bool isFirst) { a.Attack(cityName, isFirst); }>},
+    {"EscapeBackCity", LuaMethod<&A::EscapeBackCity>},
+    {"Attack", LuaMethod<&AttackArmy, &AttackArmyRecord,
+                         +[](A& a, const std::string& cityName, bool isSkip) { a.Attack(cityName, isSkip); }>},
+    {"GetAwardItem", LuaMethod<&A::GetAwardItem>},
+    {"WarResult",
+     LuaMethod<+[](std::shared_ptr<ArmyInfo> winner, std::shared_ptr<ArmyInfo> loser) { A::WarResult(winner, loser); },
+               +[](std::shared_ptr<ArmyInfo> army, const std::string& cityName, bool isWin) {
+                   A::WarResult(army, cityName, isWin);
+               }>},
+    {"CheckArmyResult", LuaMethod<+[](std::shared_ptr<ArmyInfo> army, std::shared_ptr<ArmyInfo> enemy) {
+         return army && enemy ? A::CheckArmyResult(*army, *enemy) : 0;
+     }>},
     {"SetArmyFlag", LuaMethod<&A::SetArmyFlag>},
     {"FindMajorWise", LuaMethod<&A::FindMajorWise>},
+    {"SetArmyMove", LuaMethod<&A::SetArmyMove>},
     {"New", LuaNew<&NewFromRecord, &NewArmy, &NewArmyOfTables>},
     {"GetClassType", LuaGetClassType},
 };

@@ -489,13 +489,14 @@ void ArmyControl::EnterCity(const std::string& cityName)
     UnInitialize();
 }
 
-std::vector<engine::Vector3> ArmyControl::RouteFrom(engine::Vector3 from, const std::string& cityName) const
+std::vector<engine::Vector3> ArmyControl::RouteFrom(const ::ArmyInfo& army, engine::Vector3 from,
+                                                  const std::string& cityName)
 {
     std::vector<engine::Vector3> route;
-    if (auto found = MyPathfinding::Instance().GetRoute(m_armyInfo->NextPosition, cityName)) {
+    if (auto found = MyPathfinding::Instance().GetRoute(army.NextPosition, cityName)) {
         route = std::move(*found);
     } else {
-        route = m_armyInfo->Route;
+        route = army.Route;
     }
     if (route.size() > 2 && Utility::PointInRect({from.x, from.y}, {route[0].x, route[0].y}, {route[1].x, route[1].y})) {
         route.erase(route.begin());
@@ -517,7 +518,7 @@ void ArmyControl::MoveToCity(const std::string& cityName)
     }
     engine::GameObject* go = GetEntityObject();
     const engine::Vector3 from = go != nullptr ? go->GetTransform()->GetLocalPosition() : info.Position;
-    std::vector<engine::Vector3> route = RouteFrom(from, cityName);
+    std::vector<engine::Vector3> route = RouteFrom(info, from, cityName);
     if (route.size() < 2) {
         // Walking a route of one point would end it at once and enter or attack the goal from afar.
         engine::Log::Error("MoveToCity: no route for " + info.Major + " from " + info.CityFrom + " to " + cityName);
@@ -536,29 +537,4 @@ void ArmyControl::MoveToCity(const std::string& cityName)
     info.CityTo = cityName;
     SetRoute(std::move(route), m_runSpeed);
     ChangeState("ArmyStateRunning");
-}
-
-void ArmyControl::Attack(const std::string& cityName, bool isFirst)
-{
-    // A standing army meets the same target every frame: it is told once.
-    if (m_lastContact == "city:" + cityName && m_armyInfo->State == State::Standby) {
-        return;
-    }
-    m_lastContact = "city:" + cityName;
-    engine::Log::Info("ArmyControl Attack: the army of " + m_armyInfo->Major + " meets the city " + cityName +
-                      (isFirst ? " first" : "") + "; contacts are not settled yet, the army stops");
-    Standby();
-}
-
-void ArmyControl::Attack(const std::shared_ptr<::ArmyInfo>& army, bool isFirst)
-{
-    const std::string contact = "army:" + std::to_string(reinterpret_cast<uintptr_t>(army.get()));
-    if (m_lastContact == contact && m_armyInfo->State == State::Standby) {
-        return;
-    }
-    m_lastContact = contact;
-    engine::Log::Info("ArmyControl Attack: the army of " + m_armyInfo->Major + " meets the army of " +
-                      (army ? army->Major : std::string()) + (isFirst ? " first" : "") +
-                      "; contacts are not settled yet, the army stops");
-    Standby();
 }

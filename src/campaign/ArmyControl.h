@@ -13,6 +13,8 @@
 
 class AnimationComponent;
 class ArmyInfo;
+class CityInfo;
+class GeneralInfo;
 
 // An army marching on the world map: the troop sprite with its king's flag above it, walking its record's route
 // and checking every step for a foreign city or army. The record (ArmyInfo) owns the army's lists (generals,
@@ -60,9 +62,34 @@ public:
     // The order to march to a city (ChangeToCity is the same order).
     void MoveToCity(const std::string& cityName);
     void ChangeToCity(const std::string& cityName) { MoveToCity(cityName); }
-    // Contact with a foreign city or army: for now the army is logged and stops where it is.
-    void Attack(const std::string& cityName, bool isFirst);
-    void Attack(const std::shared_ptr<::ArmyInfo>& army, bool isFirst);
+    // Contact with a foreign city or army. A meeting of the player goes to the battle set-up unless isSkip, which
+    // settles it as if the player were not involved; every other meeting is settled at once.
+    void Attack(const std::string& cityName, bool isSkip);
+    void Attack(const std::shared_ptr<::ArmyInfo>& enemy, bool isSkip);
+    // Automatic duels between two armies: 1 when `army` wins, 2 when it loses.
+    static int CheckArmyResult(const ::ArmyInfo& army, const ::ArmyInfo& enemy);
+    // One duel's consequences; damager is the loser's duel value.
+    static void WarResult(GeneralInfo& winner, GeneralInfo& loser, int damager);
+    // The settlement of an army's fight against a city (isWin from the army's side), on the map through the
+    // entities, otherwise (after a battle of the player) on the records alone.
+    static void WarResult(const std::shared_ptr<::ArmyInfo>& armyInfo, const std::string& cityName, bool isWin);
+    // The settlement of a fight between two armies, the winner first.
+    static void WarResult(const std::shared_ptr<::ArmyInfo>& winner, const std::shared_ptr<::ArmyInfo>& loser);
+    static std::string GetAwardItem(int isDropFlag, int normalFlag);
+
+    // The retreat toward a city at double speed; CityFrom stays as the caller set it.
+    void EscapeBackCity(const std::string& cityName);
+    // A computer king's armies of at most maxNum generals out of fromCity toward toCity, num generals in all.
+    static void SetArmyMove(const std::string& fromCity, const std::string& toCity, int num, int maxNum);
+    static void SetArmyMoveToCity(const std::string& fromCity, const std::string& toCity, int num);
+
+    // The dungeon prompts' answers.
+    void OnFubenEnterOK();
+    void OnFubenEnterCancel();
+    void OnFubenTipsOK();
+    // Runs once the campaign's backup is written: the dungeon's scenario with the army's generals in it.
+    void OnEnterFuben();
+
     void OnClick(engine::GameObject* go);
     void OnAnimationIndexChange(int index);
 
@@ -94,13 +121,27 @@ private:
     explicit ArmyControl(std::shared_ptr<::ArmyInfo> armyInfo);
     // Attaches the controller to its object, which then owns it.
     static void Adopt(const std::shared_ptr<ArmyControl>& army);
-    // The route to cityName from `from`: the road route, else the record's current one, trimmed of a first leg
-    // the army already stands on, with `from` in front.
-    std::vector<engine::Vector3> RouteFrom(engine::Vector3 from, const std::string& cityName) const;
+
+public:
+    // The route of a record to cityName from `from`: the road route, else the record's current one, trimmed of a
+    // first leg the army already stands on, with `from` in front.
+    static std::vector<engine::Vector3> RouteFrom(const ::ArmyInfo& army, engine::Vector3 from,
+                                                  const std::string& cityName);
+
+private:
+    // The player's army at a dungeon city: the map waits for the answer to the entry box.
+    void AskFuben(const std::string& cityName);
+    // Current health, magic and troops back at their maximums.
+    static void RestoreInFull(const std::vector<std::string>& generals);
+    // The settlements' shared steps, on the map through the entities and otherwise on the records alone.
+    static void ArmyGoes(::ArmyInfo& army);
+    static void Retreat(::ArmyInfo& army);
+    // Sends a beaten army back where it came from, or flees from `origin`; false when it has nowhere to go.
+    static bool RetreatFrom(::ArmyInfo& army, const std::string& origin);
+    static void Conquer(::ArmyInfo& army, CityInfo& city);
+    static void Repulse(::ArmyInfo& army, CityInfo& city, bool afterGodCity);
     std::shared_ptr<std::vector<engine::Vector3>> SharedRoute() const;
 
     std::shared_ptr<::ArmyInfo> m_armyInfo;
     engine::Ref<AnimationComponent> m_flagAnim;
-    // The last target the contact seam was told of.
-    std::string m_lastContact;
 };

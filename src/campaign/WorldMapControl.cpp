@@ -458,6 +458,7 @@ void WorldMapControl::ShowCity(const std::string& cityName, bool isHide)
 
 void WorldMapControl::Initialize()
 {
+    m_isEndHandedOn = false;
     if (!m_isCreateOver) {
         BuildImmediately();
     }
@@ -482,9 +483,15 @@ void WorldMapControl::Initialize()
         LuaFunctionHelper::CallFunction("DialogueControl.ShowBettleAwardDiaog", m_awardString);
         m_awardString.clear();
     }
+    InstallRecordHooks();
     const std::vector<std::string> kings = Store().GetKingList();
     for (size_t i = kings.size(); i-- > 0;) {
         CheckIsKingOver(kings[i]);
+    }
+    // A fall during a battle of the player is settled off the map, where the end is not tested: it is tested
+    // here, on the way back. A fall just above has tested it already.
+    if (!game.CurrentKing().empty() && !m_isEndHandedOn) {
+        CheckIsGameOver();
     }
 }
 
@@ -700,8 +707,3 @@ void WorldMapControl::SetCameraMoveToCity(const std::string& cityName)
     }
 }
 
-
-void WorldMapControl::CheckIsKingOver(const std::string& kingName)
-{
-    (void)kingName;
-}

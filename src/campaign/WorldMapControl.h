@@ -55,6 +55,31 @@ public:
     // The camera position clamped so that a camera of orthographic size `size` sees only the map.
     static engine::Vector3 ClampCameraPoint(engine::Vector3 point, float size);
 
+    // ---- battle set-up ----
+    // A meeting of an army and a city, one of them the player's: the map pauses, the camera turns to the army and
+    // the battle's inputs are filled (after the skip prompt when the option is on and the map is no dungeon).
+    void SetWarDialogue(const std::string& cityName, const std::shared_ptr<ArmyInfo>& army);
+    // A meeting of two armies, one of them the player's.
+    void SetWarDialogue(const std::shared_ptr<ArmyInfo>& army1, const std::shared_ptr<ArmyInfo>& army2);
+    // The battle's terrain for a map point, from the season's picture.
+    void GetTerrain(engine::Vector3 point);
+
+    // ---- falls, succession and the end ----
+    void CheckIsKingOver(const std::string& kingName);
+    void SetKingOver(const std::string& oldKingName);
+    // True when the game (or the dungeon) has ended; the end state is handed on.
+    bool CheckIsGameOver();
+    // Leaves a lost dungeon: the campaign's backup comes back without gains.
+    void OnQuitFuben();
+
+    // ---- escapes and gathering ----
+    void SetEscapeFromCity(const std::string& cityName);
+    void SetEscapeFromCity1(const std::string& cityName);
+    std::string GetCityEscapeTo(const std::string& cityName, const std::string& king);
+    void ConcentrateTroops();
+
+    static bool IsInWorldMapState();
+
     engine::GameObject* MapSceneRoot() const { return m_mapSceneRoot.Get(); }
     engine::GameObject* CityObject(const std::string& cityName) const;
     // Every tappable object of a city (its sprite and its flag) with the city's name, in the order they were made.
@@ -71,6 +96,10 @@ public:
     engine::Vector3 CameraOffset{0, 0, -10};
     bool IsSetTargetCity = false;
     engine::LuaFunction SetTargetCityCallbackLua;
+    // The pending battle: a city and an army, or two armies in the order of the call.
+    std::string m_onWarCityName;
+    std::shared_ptr<ArmyInfo> m_onWarArmy1;
+    std::shared_ptr<ArmyInfo> m_onWarArmy2;
 
     // Adds a trigger box the size of the object's sprite (none: an empty box).
     static engine::BoxCollider2D* AddTriggerBox(engine::GameObject* go);
@@ -99,12 +128,32 @@ private:
     void AddArmysUnderPointer(engine::Vector2 point, const ArmyInfo* skip);
     static void AddArmyToScripts(const std::shared_ptr<ArmyInfo>& army);
     static engine::Vector2 PointerScenePoint();
-    static bool IsInWorldMapState();
     static void VoidFunction() {}
-    // A king's fall is tested on each entry; the fall itself is not settled here.
-    void CheckIsKingOver(const std::string& kingName);
+    // The map's redraws of flags and army objects, for the records' own operations.
+    static void InstallRecordHooks();
+
+    void SetWarDialogueShow(const std::string& cityName, const std::shared_ptr<ArmyInfo>& army);
+    void SetWarDialogueShow(const std::shared_ptr<ArmyInfo>& army1, const std::shared_ptr<ArmyInfo>& army2);
+    // The skip prompt: OK settles the pending meeting automatically, Cancel leads to the battle.
+    void OnBattleSkipOK1();
+    void OnBattleSkipCancel1();
+    void OnBattleSkipOK2();
+    void OnBattleSkipCancel2();
+    static void SetComputerWiseSkill(const std::string& generalName);
+    static void AddGeneralsToComputer(const std::string& cityName, const ArmyInfo& armyInfo);
+    static void MakeGeneralsActive(const std::vector<std::string>& generals);
+
+    void ChangeGameState(const std::string& state);
+    void OnFubenOverHandle(const std::string& state);
+    // The won dungeon's end, run a frame after it was reached so that no army walk or settlement is under it.
+    void EndWonFuben();
+    void OnFubenMessageOK();
+    // A fade, then back to the campaign's map (or its month when the backup was made in month 0).
+    void ReturnFromFuben();
 
     bool m_isPause = false;
+    // The end state was handed on since the map was last entered.
+    bool m_isEndHandedOn = false;
     engine::Ref<engine::GameObject> m_mapSceneRoot;
     bool m_isFadeOver = false;
     bool m_isCreateOver = false;

@@ -1,5 +1,6 @@
 #include "campaign/WorldMapFixture.h"
 
+#include "battle/WarControl.h"
 #include "campaign/ArmyMovmentComponent.h"
 #include "data/GeneralInfo.h"
 #include "engine/core/Transform.h"
@@ -19,9 +20,9 @@ TEST(ArmyFacingTest, EachStepFacesOneOfSixSectors)
         Dir facing;
     };
     const Case cases[] = {
-        {{-1, 0, 0}, Dir::LeftMid},   {{1, 0, 0}, Dir::RightMid},  {{0, -1, 0}, Dir::RightDown},
-        {{0, 1, 0}, Dir::LeftUp},     {{1, 1, 0}, Dir::RightUp},   {{-1, -1, 0}, Dir::LeftDown},
-        {{0, 0, 0}, Dir::RightMid},   {{-1, 0.6f, 0}, Dir::LeftUp}, {{-1, 0.5f, 0}, Dir::LeftMid},
+        {{-1, 0, 0}, Dir::LeftMid},     {{1, 0, 0}, Dir::RightMid},   {{0, -1, 0}, Dir::RightDown},
+        {{0, 1, 0}, Dir::LeftUp},       {{1, 1, 0}, Dir::RightUp},    {{-1, -1, 0}, Dir::LeftDown},
+        {{0, 0, 0}, Dir::RightMid},     {{-1, 0.6f, 0}, Dir::LeftUp}, {{-1, 0.5f, 0}, Dir::LeftMid},
         {{1, -0.5f, 0}, Dir::RightMid},
     };
     for (const Case& c : cases) {
@@ -137,10 +138,15 @@ TEST_F(ArmyOnMapTest, AnArmyWithoutAWayToItsGoalStaysStandingWhereItIs)
     EXPECT_EQ(army->ArmyInfo()->Position.y, 260);
 }
 
-TEST_F(ArmyOnMapTest, AContactStopsTheArmyAndIsToldOnce)
+TEST_F(ArmyOnMapTest, AContactWithThePlayersArmyPausesTheMapAndOpensTheBattleWithThePlayerOnTheRight)
 {
+    Write("gamelua/ZBattleDialogue.lua", R"(
+function WorldMapState.SetWarDialogueArmyToArmy(army1, army2)
+    import("ArmyInfo")
+    Calls[#Calls + 1] = "ArmyToArmy:" .. army1.Major .. "," .. army2.Major
+end
+)");
     StartScenario();
-    // The player's army: a standing computer army would go into its goal at once.
     GamePublic::Instance().SetCurrentKing("公孙瓒");
     EnterMap();
     auto army = NewArmy({"赵云"});
@@ -148,13 +154,19 @@ TEST_F(ArmyOnMapTest, AContactStopsTheArmyAndIsToldOnce)
     army->ArmyInfo()->CityTo = "代郡";
     army->SetRoute({{1880, 260, 0}, {1880, 400, 0}}, army->m_runSpeed);
     army->ChangeState("ArmyStateRunning");
+    ClearCalls();
     RunFrames(300);
-    EXPECT_EQ(army->ArmyInfo()->State, ArmyControlEnums::State::Standby);
+    EXPECT_TRUE(Map().IsPause());
     EXPECT_LT(army->ArmyInfo()->Position.y, 300 - 9);
     EXPECT_GT(army->ArmyInfo()->Position.y, 300 - 10.5f);
-    EXPECT_EQ(log.Count("ArmyControl Attack: the army of 赵云 meets the army of 颜良; contacts are not settled yet, "
-                        "the army stops"),
-              1u);
+    EXPECT_EQ(MapCalls(), "MoveOut,ArmyToArmy:赵云,颜良");
+    const WarControl& war = WarControl::Instance();
+    EXPECT_EQ(war.WarType, WarControl::WarTypeEnum::ArmyEncounters);
+    EXPECT_EQ(war.RightArmy, army->ArmyInfo());
+    EXPECT_EQ(war.LeftArmy, other->ArmyInfo());
+    EXPECT_EQ(war.WarResult, WarControl::WarResultEnum::None);
+    EXPECT_TRUE(Store().GetGeneralInfo("赵云")->IsActive);
+    EXPECT_TRUE(Store().GetGeneralInfo("颜良")->IsActive);
 }
 
 } // namespace

@@ -6,12 +6,6 @@
 
 namespace {
 
-std::string Eval(const std::string& function)
-{
-    auto results = LuaFunctionHelper::CallFunction(function);
-    return results && !results->empty() ? results->front().ToText() : "(none)";
-}
-
 // A script builds the map, sends an army of the player's king along the road to another of his cities and reads
 // the army's state every frame from the map's own per-frame hook.
 TEST_F(WorldMapTest, AScriptBuildsTheMapOrdersAnArmyAndWatchesItWalkIntoItsGoal)

@@ -9,7 +9,11 @@
 #include "data/DataManager.h"
 #include "engine/resources/Sprite.h"
 #include "engine/resources/Texture.h"
+#include "engine/ui/Text.h"
 #include "framework/GlobalConfig.h"
+#include "framework/InputManager.h"
+#include "framework/LuaFunctionHelper.h"
+#include "framework/MessageBox.h"
 #include "framework/startup/GamePublic.h"
 #include "framework/startup/GameStatesManager.h"
 
@@ -61,6 +65,53 @@ function RecordTargetCity(name) Record("TargetCity:" .. name) end
         GlobalConfig::Data->MapSizeY = width * 3 / 4;
         ClearCalls();
         log.Clear();
+    }
+
+    // The real message box, for tests that answer the map's boxes.
+    void UseMessageBoxes()
+    {
+        std::filesystem::copy_file(std::filesystem::path(TIANXIA_SOURCE_CONTENT) / "Prefabs/UI/MessageBox.prefab.xml",
+                                   content / "Prefabs/UI/MessageBox.prefab.xml",
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+    static MessageBox* OpenBox()
+    {
+        engine::GameObject* go = engine::GameObject::Find("MessageBox");
+        return go != nullptr ? go->GetComponent<MessageBox>() : nullptr;
+    }
+    // Answers the open box with OK or Cancel (after the frame in which its buttons start listening), runs a frame
+    // and gives the box's text.
+    std::string Answer(bool ok)
+    {
+        app.RunFrame();
+        MessageBox* box = OpenBox();
+        if (box == nullptr) {
+            return "(no box)";
+        }
+        const std::string text = box->m_message.Get()->GetText();
+        InputManager::Instance().OnClick(ok ? box->m_buttonOK.Get() : box->m_buttonCancel.Get());
+        app.RunFrame();
+        return text;
+    }
+
+    // The first result of a Lua function of no arguments, as text.
+    static std::string Eval(const std::string& function)
+    {
+        auto results = LuaFunctionHelper::CallFunction(function);
+        return results && !results->empty() ? results->front().ToText() : "(none)";
+    }
+
+    // The recorded calls without the map's per-frame hook.
+    std::string MapCalls()
+    {
+        std::string calls = Calls();
+        for (const std::string frame :
+             {"WorldMapState.OnUpdate,", ",WorldMapState.OnUpdate", "WorldMapState.OnUpdate"}) {
+            for (size_t at = calls.find(frame); at != std::string::npos; at = calls.find(frame)) {
+                calls.erase(at, frame.size());
+            }
+        }
+        return calls;
     }
 
     static WorldMapControl& Map() { return WorldMapControl::Instance(); }

@@ -80,16 +80,19 @@ void SaveAutoRecord()
     RecordController::Instance().SaveRecord(1, Callback<>());
 }
 
-void SaveFubenBackup(std::function<void()> enterDungeon)
+void SaveFubenBackup(std::function<void()> enterDungeon, std::function<void()> onFailed)
 {
     RecordController& records = RecordController::Instance();
     const int backup = records.GetFubenBackIndex();
     GamePublic::Instance().FuBenBackupIndex = backup;
-    records.SaveRecordChecked(backup, [enterDungeon = std::move(enterDungeon)](bool saved) {
-        if (saved && enterDungeon) {
-            enterDungeon();
-        }
-    });
+    records.SaveRecordChecked(backup,
+                              [enterDungeon = std::move(enterDungeon), onFailed = std::move(onFailed)](bool saved) {
+                                  if (saved && enterDungeon) {
+                                      enterDungeon();
+                                  } else if (!saved && onFailed) {
+                                      onFailed();
+                                  }
+                              });
 }
 
 bool LoadFubenBackup()

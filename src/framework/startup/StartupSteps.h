@@ -35,8 +35,8 @@ void InitPathfinding();
 void SaveAutoRecord();
 // The dungeon entry's backup: the next backup slot (RecordController GetFubenBackIndex) into GamePublic
 // FuBenBackupIndex, then the running game saved there; enterDungeon is called only once the backup is written, so
-// that a dungeon never starts without the game to come back to.
-void SaveFubenBackup(std::function<void()> enterDungeon);
+// that a dungeon never starts without the game to come back to; onFailed is called instead when it is not.
+void SaveFubenBackup(std::function<void()> enterDungeon, std::function<void()> onFailed = {});
 // The dungeon's end: the backup slot loaded again (IsLoadRecord cleared after it); false when it could not be read.
 bool LoadFubenBackup();
 // WorldMapControl GetWorldMapSprite: the loaded scenario's map picture, which sets the map size.
