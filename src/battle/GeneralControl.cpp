@@ -333,8 +333,25 @@ void GeneralControl::PlayAnimationAttack()
     std::string DataThingsWeapon::*clip = isHitFront ? kAhead[BattleDraw::Range(0, 6)] : &DataThingsWeapon::Attack2;
     PlayClip(clip, false, true);
     if (AnimationComponent* body = GetAnimationComponent(); body != nullptr && m_animGeneralData != nullptr) {
-        body->SetOnFinish([this] { OnAttackFinish(); });
-        body->SetOnEvent([this](std::string args) { OnGeneralAttackEvent(args); });
+        body->SetOnFinish(WhileAlive<HumanEntity>(this, &HumanEntity::OnAttackFinish));
+        body->SetOnEvent(WhileAlive<GeneralControl, std::string>(this, &GeneralControl::StrikeAtMark));
+    }
+}
+
+void GeneralControl::StrikeAtMark()
+{
+    OnGeneralAttackEvent(std::string());
+}
+
+void GeneralControl::BackToIdle()
+{
+    ChangeState("StatesIdle");
+}
+
+void GeneralControl::ShowWeapon()
+{
+    if (m_weapon) {
+        m_weapon->SetActive(true);
     }
 }
 
@@ -347,7 +364,7 @@ void GeneralControl::PlayAnimationSpell2()
 {
     PlayClip(&DataThingsWeapon::Spell2, false, true);
     if (AnimationComponent* body = GetAnimationComponent(); body != nullptr && m_animGeneralData != nullptr) {
-        body->SetOnFinish([this] { ChangeState("StatesIdle"); });
+        body->SetOnFinish(WhileAlive<GeneralControl>(this, &GeneralControl::BackToIdle));
     }
 }
 
@@ -359,11 +376,7 @@ void GeneralControl::PlayShot(int index)
     if (AnimationComponent* body = GetAnimationComponent(); body != nullptr && m_animGeneralData != nullptr) {
         if (AnimationComponent* played = body->Play(m_animGeneralData->Directory, (*m_animGeneralData).*clip, false)) {
             played->SetScroverAnim(m_animGeneralData->Wait);
-            played->SetOnFinish([this] {
-                if (m_weapon) {
-                    m_weapon->SetActive(true);
-                }
-            });
+            played->SetOnFinish(WhileAlive<GeneralControl>(this, &GeneralControl::ShowWeapon));
         }
     }
     if (!m_animWeapon) {

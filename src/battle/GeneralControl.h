@@ -114,6 +114,11 @@ protected:
 private:
     void PlayClip(std::string DataThingsWeapon::*clip, bool isLoop, bool thenWait);
     void PlayShot(int index);
+    // The ends of the clips, run only while he still exists: the blow at the attack's mark (whose text is not
+    // used), the return to idle after the charge's pose, the weapon shown again after a shot.
+    void StrikeAtMark();
+    void BackToIdle();
+    void ShowWeapon();
     void SetAttack(bool isFront);
     bool IsEnemyGod() const;
 };

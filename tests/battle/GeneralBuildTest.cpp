@@ -16,12 +16,7 @@ protected:
         LuaDataManager::ThingsGeneral = std::make_shared<XMLReadThingsGeneral>("Config/kq02/Things_General");
         LuaDataManager::ThingsWeapon = std::make_shared<XMLReadThingsWeapon>("Config/kq02/Things_Weapon");
         LuaDataManager::ThingsHorse = std::make_shared<XMLReadThingsHorse>("Config/kq02/Things_Horse");
-        auto config = std::make_shared<DataGlobalConfig_CS>();
-        config->PathShape = "Shape";
-        config->GeneralTypeRedStart = 800;
-        config->GeneralTypeGreenStart = 600;
-        config->GeneralTypeStep = 10;
-        GlobalConfig::Data = config;
+        UseBodyKeys();
         m_testBodies = false;
         for (const auto& g : {left, right}) {
             g->Type = 1;

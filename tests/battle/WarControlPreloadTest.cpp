@@ -43,12 +43,7 @@ protected:
         }
         LuaDataManager::Force =
             std::make_shared<LuaDataLoader>(LuaDataRecordTypeOf<DataForce>(), "DataForce", "ShortName");
-        auto config = std::make_shared<DataGlobalConfig_CS>();
-        config->PathShape = "Shape";
-        config->GeneralTypeRedStart = 800;
-        config->GeneralTypeGreenStart = 600;
-        config->GeneralTypeStep = 10;
-        GlobalConfig::Data = config;
+        UseBodyKeys();
         Run(kScripts);
         Run(kSceneScripts);
         for (const char* name : {"左将", "右将"}) {
