@@ -2,7 +2,7 @@
 --
 -- For script authors: WarState.ShowEndWord is called as a duel ends, and right after it returns the battle drops
 -- every pending timer, those this function makes included. What follows the end words must therefore start from a
--- routine or from the player's tap, never from a timer.
+-- routine or from the player's tap (WarState.Continue), never from a timer.
 WarState = {}
 
 function WarState.OnEnter()
@@ -15,7 +15,7 @@ end
 function WarState.OnExit() end
 
 -- The end words of a duel: `side` lost it (1 the computer, 2 the player), by retreat (kind 1) or by a fall (2).
--- The next duel or the hand-back is not chosen here yet.
+-- They also settle what comes next, which WarState.Continue does once the player has read them.
 function WarState.ShowEndWord(side, kind)
     import("Debugging")
     local words
@@ -25,5 +25,47 @@ function WarState.ShowEndWord(side, kind)
         words = kind == 1 and "我军撤退……" or "我将阵亡……"
     end
     WarState.LastEndWord = words
+    WarState.NextStep = WarState.ChooseNextStep()
     Debugging.Log("WarState.ShowEndWord " .. tostring(side) .. " " .. tostring(kind) .. ": " .. words)
+end
+
+-- A side still has a general who may fight (the selection state's own list of them).
+function WarState.HasActiveGeneral(side)
+    return #BattleSelectState.ActiveGenerals(side) > 0
+end
+
+-- A special duel ends on its own rule; a battle from the map goes on with another pair while each side still has
+-- an active general, and is handed back to the map otherwise.
+function WarState.ChooseNextStep()
+    import("WarControl")
+    import("GamePublic")
+    if WarControl.Instance:IsEventSolo() then
+        return "event"
+    end
+    if GamePublic.Instance.IsInternalAffairsSolo then
+        return "affairs"
+    end
+    if WarState.HasActiveGeneral(1) and WarState.HasActiveGeneral(2) then
+        return "duel"
+    end
+    return "over"
+end
+
+-- The player dismissed the end words (the battle's end box calls it; a headless run calls it itself).
+function WarState.Continue()
+    import("WarControl")
+    import("GamePublic")
+    import("GameStatesManager")
+    local step = WarState.NextStep
+    WarState.NextStep = nil
+    local war = WarControl.Instance
+    if step == "event" then
+        war:EndEventSolo()
+    elseif step == "affairs" then
+        war:EndInternalAffairsSolo()
+    elseif step == "duel" then
+        GamePublic.Instance.GameStatesManager:ChangeState("BattleSelectState")
+    elseif step == "over" then
+        war:WarOverResult()
+    end
 end

@@ -281,6 +281,11 @@ void WarControl::Initialize()
     if (built->halved) {
         HalveCounts(FindGeneral(m_generalNameLeft));
         HalveCounts(FindGeneral(m_generalNameRight));
+        for (SoloBackup& backup : m_soloBackups) {
+            if (backup.name == built->left || backup.name == built->right) {
+                backup.halvedOnce = true;
+            }
+        }
     }
     m_builtDuel = std::move(built);
 
@@ -368,6 +373,9 @@ void WarControl::ReleaseBuiltDuel()
         DoubleCounts(FindGeneral(duel->left));
         DoubleCounts(FindGeneral(duel->right));
     }
+    // The duel's own generals get back what duel mode took, whether the scripts turn it off later or never; the
+    // next special duel then finds the mode off.
+    SetSolo(false);
 }
 
 bool WarControl::IsPause() const

@@ -6,6 +6,7 @@
 #include "engine/core/Vector.h"
 #include "engine/lua/Value.h"
 #include "engine/tween/Tween.h"
+#include "events/HistoricalEventsDefine.h"
 #include "framework/Callback.h"
 #include "framework/Singleton.h"
 
@@ -85,8 +86,8 @@ public:
     std::string GetWiseName(int side) const;
     std::string GetMajorName(int side) const;
     int GetCityDefense(int side) const;
-    // An event's duel is being fought; none is yet.
-    bool IsEventSolo() const { return false; }
+    // An event's duel is due or being fought.
+    bool IsEventSolo() const;
 
     // Sets up the next duel's pair: hit points, the player's general's fatigue and morale, the computer's aide and
     // a fresh strategist controller. A field still built for the previous duel first gives back that duel's
@@ -133,6 +134,24 @@ public:
     // The duel is over, lost by `loseSize` (Left, else Right) by retreat or fall: recorded, announced and paused,
     // with every timer dropped.
     void OnWarResult(int loseSize, bool isEscape);
+
+    // The battle is over: every general of both sides active again, the outcome settled on the campaign's records
+    // by the kind of battle and the last duel's result, then a 1-second fade and the world map.
+    void WarOverResult();
+    // Duel mode: on saves the current pair's soldier and knight counts and sets them to 0; off gives the saved
+    // counts back to the generals they were taken from. Asking for the mode it is already in does nothing.
+    void SetSolo(bool isSolo);
+    bool IsSolo() const { return m_isSolo; }
+    // A special duel between two named generals, in two temporary one-general armies that never enter the store;
+    // the current king's general fights on the Right. A name the store lacks sets nothing up.
+    void SetEventSolo(const std::string& general1, const std::string& general2);
+    void SetEventSolo(const HistoricalEventsDefine::SoloData& soloData);
+    // Back to the state before the event duel, then its follow-up event.
+    void EndEventSolo();
+    // The internal-affairs duel's award or punishment for the chosen general, then back to internal affairs.
+    void EndInternalAffairsSolo();
+    // After a rewarded video: the Right general restored, unless his duel is ending.
+    void OnADReward();
 
     // The cell of a position; the high end is capped at the last column or row, the low end is not.
     static int GetLocationPositionX(float x);
@@ -259,6 +278,17 @@ public:
 private:
     // What a built field owes its duel's records when it goes: the strategist controller it was built with is
     // un-initialised and the halved counts of its pair are doubled, once.
+    // The counts duel mode took from one general, given back to him alone. `full` is his count as a field
+    // without halving would leave it; `halvedOnce` marks that a halved field was built over him meanwhile, so the
+    // halving's rounding still applies when he gets them back.
+    struct SoloBackup
+    {
+        std::string name;
+        int soldiers = 0;
+        int knights = 0;
+        bool halvedOnce = false;
+    };
+
     struct BuiltDuel
     {
         std::string left;
@@ -273,6 +303,9 @@ private:
     void ReleaseBuiltDuel();
     // Each side's soldiers in its formation, then the strategist placements that move them.
     void CreateSoldiers();
+    void SaveSoloBackup(const std::string& name, int& soldierField, int& knightField);
+    void RestoreSoloBackups();
+    bool IsHalvedOnField(const std::string& name) const;
     void StopCameraMoves();
     void PlaceCamera(engine::Vector3 pos);
     void StartCameraMove(engine::Vector3 goal, float duration, std::function<void()> onFinish);
@@ -295,6 +328,7 @@ private:
     std::shared_ptr<ArmyInfo> ArmyOf(int side) const;
 
     std::unique_ptr<BuiltDuel> m_builtDuel;
+    std::vector<SoloBackup> m_soloBackups;
     // Soldiers who have left the lists (fallen or fled) and whose object still plays out its end.
     ManList m_leavingMen;
     std::vector<engine::Ref<engine::Tween>> m_cameraMoves;

@@ -85,6 +85,26 @@ Value Soldiers(const std::shared_ptr<W::ManList>& list)
     return Value(std::move(men));
 }
 
+// The duel record reaches the battle as a table with the two duellists' entries, each holding its Value.
+void EventSoloOfRecord(W& w, LuaTable record)
+{
+    HistoricalEventsDefine::SoloData solo;
+    for (auto [key, entry] : {std::pair{"Name1", &solo.Name1}, std::pair{"Name2", &solo.Name2}}) {
+        const Value name = record.Get(key);
+        if (const LuaTable* table = name.AsTable()) {
+            const Value text = table->Get("Value");
+            if (text.IsText()) {
+                entry->Value = text.AsText();
+            }
+        }
+    }
+    w.SetEventSolo(solo);
+}
+void EventSoloOfNames(W& w, const std::string& general1, const std::string& general2)
+{
+    w.SetEventSolo(general1, general2);
+}
+
 Value AideGroupSkills(W& w, int side)
 {
     Value::Array ids;
@@ -117,6 +137,9 @@ const LuaMethodEntry kWarControlMethods[] = {
     {"GetMajorName", LuaMethod<&W::GetMajorName>},
     {"GetCityDefense", LuaMethod<&W::GetCityDefense>},
     {"IsEventSolo", LuaMethod<&W::IsEventSolo>},
+    {"SetEventSolo", LuaMethod<&EventSoloOfNames, &EventSoloOfRecord>},
+    {"EndInternalAffairsSolo", LuaMethod<&W::EndInternalAffairsSolo>},
+    {"EndEventSolo", LuaMethod<&W::EndEventSolo>},
     {"Initialize", LuaMethod<+[](W& w) { w.Initialize(); }>},
     {"UnInitialize", LuaMethod<+[](W& w) { w.UnInitialize(); }>},
     {"PreLoadResource", LuaMethod<&W::PreLoadResource>},
@@ -142,6 +165,7 @@ const LuaMethodEntry kWarControlMethods[] = {
     {"OnGenenralHitChecking", LuaMethod<&W::OnGenenralHitChecking>},
     {"OnGeneralDead", LuaMethod<&W::OnGeneralDead>},
     {"OnWarResult", LuaMethod<&W::OnWarResult>},
+    {"WarOverResult", LuaMethod<&W::WarOverResult>},
     {"AddSolider", LuaMethod<&W::AddSolider>},
     {"AddFrontSolider", LuaMethod<&W::AddFrontSolider>},
     {"AddBackSolider", LuaMethod<&W::AddBackSolider>},
@@ -229,6 +253,7 @@ const LuaFieldEntry kWarControlFields[] = {
     Member<&W::RightCity>("RightCity"),
     Member<&W::IsEscape>("IsEscape"),
     Member<&W::Terrain>("Terrain"),
+    Property<&W::IsSolo, &W::SetSolo>("IsSolo"),
     Property<&W::m_camearFollow, &W::SetCamearFollow>("m_camearFollow"),
     ReadOnly<&W::state>("state"),
 };

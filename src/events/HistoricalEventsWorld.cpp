@@ -1,12 +1,12 @@
 #include "events/HistoricalEventsWorld.h"
 
+#include "battle/WarControl.h"
 #include "data/ArmyInfo.h"
 #include "data/RecordsWorld.h"
 #include "engine/core/Log.h"
 #include "events/HistoricalEventsHappenControl.h"
 #include "framework/startup/GamePublic.h"
 #include "framework/startup/GameStatesManager.h"
-#include "framework/startup/StartupSteps.h"
 #include "framework/startup/WorldMapState.h"
 
 namespace {
@@ -42,7 +42,7 @@ void InstallDefaults()
     };
     HistoricalEventsWorld::ShowPopup = &HistoricalEventsHappenControl::Show;
     HistoricalEventsWorld::StartEventSolo = [](const std::shared_ptr<HistoricalEventsDefine::SoloData>& solo) {
-        StartupSteps::SetEventSolo(solo->Name2.Text(), solo->Name1.Text());
+        WarControl::Instance().SetEventSolo(*solo);
     };
 }
 

@@ -1,5 +1,6 @@
 #include "framework/startup/StartupSteps.h"
 
+#include "battle/WarControl.h"
 #include "campaign/MyPathfinding.h"
 #include "campaign/WorldMapControl.h"
 #include "data/LuaDataManager.h"
@@ -110,7 +111,7 @@ void GetWorldMapSprite()
 
 void SetEventSolo(const std::string& opponent, const std::string& general)
 {
-    engine::Log::Info("WarControl SetEventSolo: no duel of " + general + " against " + opponent + " is fought yet");
+    WarControl::Instance().SetEventSolo(opponent, general);
 }
 
 } // namespace StartupSteps
