@@ -8,4 +8,9 @@ function WarState.OnEnter()
     war.IsPause = false
 end
 
-function WarState.OnExit() end
+-- A skill's grey overlay outlives the battle's scene, and a skill cut off by the end of the battle would still
+-- count as running in the next one.
+function WarState.OnExit()
+    import("MagicControl")
+    MagicControl.Instance:UnInitialize()
+end

@@ -8,6 +8,7 @@
 #include "framework/WidgetComponents.h"
 #include "framework/ads/AdsComponents.h"
 #include "framework/startup/FrameworkComponents.h"
+#include "skills/SkillComponents.h"
 
 void RegisterGameComponents(engine::ComponentRegistry& registry)
 {
@@ -19,4 +20,5 @@ void RegisterGameComponents(engine::ComponentRegistry& registry)
     RegisterAdsComponents(registry);
     RegisterBattleComponents(registry);
     RegisterCampaignComponents(registry);
+    RegisterSkillComponents(registry);
 }
