@@ -262,6 +262,48 @@ TEST_F(SkillDuelTest, ASkillWithoutATemplateRunsAsAnEmptyCastWithOneLogLinePerPa
               1u);
 }
 
+TEST_F(SkillDuelTest, ATemplateWithoutASkillScriptRunsAsAnEmptyCastToo)
+{
+    Write("Army/MagicItems/Bare.prefab.xml", "<GameObject name=\"Bare\"/>");
+    StartDuel({{"51", "10", "Bare"}});
+    Magic().SetMagic("51", 2);
+    EXPECT_LT(RunToEnd(), 0.5);
+    EXPECT_EQ(War().state(), "WarStatesRunning");
+    EXPECT_EQ(log.Count("MagicControl.SetMagic: no skill script in template \"Army/MagicItems/Bare\" for skill 51"), 1u);
+}
+
+TEST_F(SkillDuelTest, ALevelOutsideAScriptsArraysIsBroughtIntoRangeWithOneLineNamingTheTemplate)
+{
+    struct Case
+    {
+        const char* level;
+        int amount;
+        bool logged;
+    };
+    const Case cases[] = {{"0", 10, false}, {"2", 30, false}, {"5", 30, true}, {"-1", 10, true}};
+    std::vector<MagicRow> rows;
+    for (const Case& c : cases) {
+        const std::string name = std::string("Level") + c.level;
+        Write("Army/MagicItems/" + name + ".prefab.xml",
+              "<GameObject name=\"" + name + "\"><skills.Probe m_level=\"" + c.level + "\"/></GameObject>");
+        rows.push_back({"5" + std::to_string(rows.size()), "1", name});
+    }
+    StartDuel(rows);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.level);
+        log.Clear();
+        ProbeSkill::entries.clear();
+        Magic().SetMagic(rows[i].id, 2);
+        RunToEnd();
+        ASSERT_EQ(ProbeSkill::entries.size(), 1u);
+        EXPECT_EQ(ProbeSkill::entries[0].amount, c.amount);
+        EXPECT_EQ(log.Count("MagicItemBase: level " + std::string(c.level) + " outside 0..2 in template \"" +
+                            rows[i].script + "\""),
+                  c.logged ? 1u : 0u);
+    }
+}
+
 TEST_F(SkillDuelTest, EmptyAndUnknownIdsAreIgnoredWithoutAWord)
 {
     StartDuel({{"31", "1"}});

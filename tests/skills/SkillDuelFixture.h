@@ -24,13 +24,15 @@ public:
         std::string id;
         bool noCameraFollow = false;
         double enteredAt = 0;
+        int amount = 0; // of {10, 20, 30} at the template's level
     };
     static inline std::map<std::string, float> endAfter;
     static inline std::vector<Record> entries;
 
     void OnMoveToGeneralFinish() override
     {
-        entries.push_back({MagicID(), IsNoCameraFollow(), engine::Time::time()});
+        static constexpr int kAmounts[] = {10, 20, 30};
+        entries.push_back({MagicID(), IsNoCameraFollow(), engine::Time::time(), AtLevel(kAmounts)});
         auto it = endAfter.find(MagicID());
         const float delay = it != endAfter.end() ? it->second : 0.0f;
         if (delay == 0) {
