@@ -318,24 +318,13 @@ void WarControl::Initialize()
     m_aideLeft = nullptr;
     m_aideRight = nullptr;
     if (m_warScene) {
-        BuildSide(m_generalNameRight, Side::Right);
-        BuildSide(m_generalNameLeft, Side::Left);
+        CreateGenerals();
+        PlaceEncircling();
     }
 
     m_statesManager = std::make_shared<WarStatesManager>();
     m_statesManager->Initialize();
     SetIsPause(true);
-}
-
-void WarControl::BuildSide(const std::string& generalName, Side side)
-{
-    // Nobody chosen (an empty store) has been told already.
-    if (!generalName.empty() && FindGeneral(generalName) == nullptr) {
-        engine::Log::Error("WarControl Initialize: no general \"" + generalName + "\" for the " +
-                           (side == Side::Left ? "Left" : "Right") + " side, which gets no men");
-    }
-    // The generals, the aides and the soldiers in their formations are built by the classes of the men; a side
-    // stays empty until they exist.
 }
 
 void WarControl::UnInitialize()

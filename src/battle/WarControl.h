@@ -108,6 +108,32 @@ public:
     // The battle's frame step.
     void Update();
 
+    // The duel's generals, Right then Left, then the aides; a name the store lacks is not fielded.
+    void CreateGenerals();
+    // The encircling strategist skills put a side's soldiers around the enemy general.
+    void PlaceEncircling();
+    // The side's general advances; the Right one also stops fleeing and being called back.
+    void SetGeneralAssault(int side);
+    // The all-out charge of a side: the camera at its general, then the charge itself while the fight runs.
+    void SetArmyAssault(int side);
+    // The charge of m_AssaultSide: its soldiers run, its general leads, his word shows and the battle pauses
+    // behind it, with the charge's sound.
+    void OnAssaultMoveToGeneral();
+    // The side's main general and every soldier of it flee.
+    void SetArmyEscape(int side);
+    // The skill ids of the side's general and aide together, at most five.
+    std::vector<int> GetAideGroupSkill(int side) const;
+    // A general's blow: the reached stretch of his row is damaged when an enemy stands in it.
+    bool OnGenenralHitChecking(int side, int damage, int dir, int range, int xPos, int yPos);
+    // Every enemy of `side` whose cell lies in columns xS to xE of the row is damaged; true when anyone was.
+    bool CheckDamage(int side, int gDamage, int gType, const std::string& force, int dir, int xS, int xE, int yPos,
+                     bool isFire);
+    // A main general fell: the duel's slow end begins.
+    void OnGeneralDead(int side);
+    // The duel is over, lost by `loseSize` (Left, else Right) by retreat or fall: recorded, announced and paused,
+    // with every timer dropped.
+    void OnWarResult(int loseSize, bool isEscape);
+
     // The cell of a position; the high end is capped at the last column or row, the low end is not.
     static int GetLocationPositionX(float x);
     static int GetLocationPositionY(float z);
@@ -194,7 +220,6 @@ private:
     void PreloadGeneral(const std::string& name, int typeStart, bool writesReplacement);
     void PreloadSoldiers(const std::string& generalName, bool isLeft);
     void ReleaseBuiltDuel();
-    void BuildSide(const std::string& generalName, Side side);
     void StopCameraMoves();
     void PlaceCamera(engine::Vector3 pos);
     void StartCameraMove(engine::Vector3 goal, float duration, std::function<void()> onFinish);

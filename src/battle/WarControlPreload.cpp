@@ -1,3 +1,4 @@
+#include "battle/BattleItems.h"
 #include "battle/BattleScripts.h"
 #include "battle/WarControl.h"
 #include "data/DataForce.h"
@@ -33,28 +34,6 @@ int IntegerOf(std::string_view text)
     int value = 0;
     std::from_chars(text.data(), text.data() + text.size(), value);
     return value;
-}
-
-// A weapon or horse item the loading can show: the general's own when it exists and the sprite table has its
-// object, else a random ordinary jewel of the kind.
-template <class Table>
-std::shared_ptr<DataItem> ShownItem(const std::string& generalName, const std::string& itemName,
-                                    const std::shared_ptr<Table>& sprites, const char* jewelType)
-{
-    const auto& items = LuaDataManager::Item;
-    if (items == nullptr) {
-        return nullptr;
-    }
-    std::shared_ptr<DataItem> item = itemName.empty() ? nullptr : items->GetInfoByName(itemName);
-    if (item == nullptr) {
-        engine::Log::Error("WarControl PreLoadResource: " + generalName + " has no item \"" + itemName +
-                           "\"; a random " + jewelType + " is shown instead");
-    }
-    if (item == nullptr || sprites == nullptr || sprites->Data() == nullptr ||
-        sprites->Data()->Find(item->WeaponObject) == nullptr) {
-        item = items->GetInfoByName(DataManager::GetItemWithType(jewelType, false));
-    }
-    return item;
 }
 
 template <class Row> void LoadAnimations(WarControl& war, const std::shared_ptr<Row>& row, bool withWin)
@@ -100,10 +79,13 @@ void WarControl::PreloadGeneral(const std::string& name, int typeStart, bool wri
     if (general == nullptr) {
         return;
     }
+    const std::string who = "WarControl PreLoadResource";
     std::shared_ptr<DataItem> weapon =
-        ShownItem(general->Name, general->Weapon, LuaDataManager::ThingsWeapon, "JEWEL_WEAPON");
+        battle_items::ShownItem(who, general->Name, general->Weapon, battle_items::ItemOf(general->Weapon),
+                                LuaDataManager::ThingsWeapon, "JEWEL_WEAPON");
     std::shared_ptr<DataItem> horse =
-        ShownItem(general->Name, general->Horse, LuaDataManager::ThingsHorse, "JEWEL_HORSE");
+        battle_items::ShownItem(who, general->Name, general->Horse, battle_items::ItemOf(general->Horse),
+                                LuaDataManager::ThingsHorse, "JEWEL_HORSE");
     if (writesReplacement) {
         if (weapon != nullptr) {
             general->Weapon = weapon->Name;

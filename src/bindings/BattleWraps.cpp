@@ -1,5 +1,6 @@
 #include "bindings/BattleWraps.h"
 
+#include "battle/GeneralControl.h"
 #include "battle/HumanEntity.h"
 #include "battle/WarControl.h"
 #include "battle/WarSceneView.h"
@@ -64,6 +65,15 @@ void MoveToLua(W& w, Vector3 pos, LuaFunction onFinish, ParamArray args)
     w.SetCameraMoveToLua(pos, std::move(onFinish), std::move(args.values));
 }
 
+Value AideGroupSkills(W& w, int side)
+{
+    Value::Array ids;
+    for (int id : w.GetAideGroupSkill(side)) {
+        ids.emplace_back(id);
+    }
+    return Value(std::move(ids));
+}
+
 const LuaMethodEntry kWarControlMethods[] = {
     {"GetGenerals", LuaMethod<&Generals>},
     {"GetSoldierNum", LuaMethod<&W::GetSoldierNum>},
@@ -87,6 +97,15 @@ const LuaMethodEntry kWarControlMethods[] = {
     {"GetLocationIsEnemy", LuaMethod<&W::GetLocationIsEnemy>},
     {"GetLocationPositionX", LuaMethod<+[](W&, float x) { return W::GetLocationPositionX(x); }>},
     {"GetLocationPositionY", LuaMethod<+[](W&, float z) { return W::GetLocationPositionY(z); }>},
+    {"CreateGenerals", LuaMethod<&W::CreateGenerals>},
+    {"SetGeneralAssault", LuaMethod<&W::SetGeneralAssault>},
+    {"SetArmyAssault", LuaMethod<&W::SetArmyAssault>},
+    {"OnAssaultMoveToGeneral", LuaMethod<&W::OnAssaultMoveToGeneral>},
+    {"SetArmyEscape", LuaMethod<&W::SetArmyEscape>},
+    {"GetAideGroupSkill", LuaMethod<&AideGroupSkills>},
+    {"OnGenenralHitChecking", LuaMethod<&W::OnGenenralHitChecking>},
+    {"OnGeneralDead", LuaMethod<&W::OnGeneralDead>},
+    {"OnWarResult", LuaMethod<&W::OnWarResult>},
     {"New", LuaNew<LuaCtor<W>>},
     {"GetClassType", LuaGetClassType},
 };
@@ -99,6 +118,20 @@ Value Soldiers(const std::shared_ptr<W::ManList>& list)
         men.emplace_back(man);
     }
     return Value(std::move(men));
+}
+
+// A general or aide reaches the scripts as a GeneralControl, any other man as a HumanEntity.
+template <auto Member> Value ManGetter(W& w)
+{
+    const W::ManPtr& man = w.*Member;
+    if (auto general = std::dynamic_pointer_cast<GeneralControl>(man)) {
+        return Value(general);
+    }
+    return man != nullptr ? Value(man) : Value();
+}
+template <auto Member> void ManSetter(W& w, W::ManPtr man)
+{
+    w.*Member = std::move(man);
 }
 
 template <auto Member> int EnumGetter(W& w)
@@ -117,12 +150,12 @@ const LuaFieldEntry kWarControlFields[] = {
     Member<&W::m_spawnPointLeft>("m_spawnPointLeft"),
     Member<&W::m_spawnPointRight>("m_spawnPointRight"),
     Member<&W::m_statesManager>("m_statesManager"),
-    Member<&W::leftGeneral>("leftGeneral"),
-    Member<&W::rightGeneral>("rightGeneral"),
+    Property<&ManGetter<&W::leftGeneral>, &ManSetter<&W::leftGeneral>>("leftGeneral"),
+    Property<&ManGetter<&W::rightGeneral>, &ManSetter<&W::rightGeneral>>("rightGeneral"),
     Member<&W::m_aideNameLeft>("m_aideNameLeft"),
     Member<&W::m_aideNameRight>("m_aideNameRight"),
-    Member<&W::m_aideLeft>("m_aideLeft"),
-    Member<&W::m_aideRight>("m_aideRight"),
+    Property<&ManGetter<&W::m_aideLeft>, &ManSetter<&W::m_aideLeft>>("m_aideLeft"),
+    Property<&ManGetter<&W::m_aideRight>, &ManSetter<&W::m_aideRight>>("m_aideRight"),
     ReadOnly<+[](W& w) { return Soldiers(w.leftSoliders); }>("leftSoliders"),
     ReadOnly<+[](W& w) { return Soldiers(w.rightSoliders); }>("rightSoliders"),
     Property<+[](W& w) { return w.m_warScene.Get(); }, +[](W& w, WarSceneView* view) { w.m_warScene = view; }>(
@@ -131,6 +164,7 @@ const LuaFieldEntry kWarControlFields[] = {
     Member<&W::m_isCameraMoving>("m_isCameraMoving"),
     Member<&W::soliderMinPosLeft>("soliderMinPosLeft"),
     Member<&W::soliderMaxPosRight>("soliderMaxPosRight"),
+    Member<&W::m_AssaultSide>("m_AssaultSide"),
     {"CAMERA_POS_MAX_X", LuaGetter<+[]() { return W::CAMERA_POS_MAX_X; }>},
     {"CAMERA_POS_MAX_Z", LuaGetter<+[]() { return W::CAMERA_POS_MAX_Z; }>},
     {"MAN_POS_MAX_X", LuaGetter<+[]() { return W::MAN_POS_MAX_X; }>},
@@ -255,7 +289,7 @@ void DeclareSubStates()
 void WarControlWrap::Register(lua_State* L)
 {
     BindSceneLibraries(L);
-    BindBaseLibraries(L, {"WarStatesManager", "WarSceneView_wrap", "HumanEntity", "ArmyInfo"});
+    BindBaseLibraries(L, {"WarStatesManager", "WarSceneView_wrap", "HumanEntity", "GeneralControl", "ArmyInfo"});
     SingletonBinding<W>::Register(L);
     LuaRegister<W, Singleton<W>>(L, "WarControl", kWarControlMethods, kWarControlFields);
     LuaRegisterEnum<W::Side>(L, "WarControl.Side", kSideValues, "WarControl.Side");

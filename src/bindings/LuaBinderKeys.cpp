@@ -15,16 +15,17 @@
 #include "bindings/EntityWrap.h"
 #include "bindings/FadePanelWrap.h"
 #include "bindings/GameDataWraps.h"
-#include "bindings/GameRecordWraps.h"
 #include "bindings/GamePublicWrap.h"
+#include "bindings/GameRecordWraps.h"
 #include "bindings/GameStatesWraps.h"
+#include "bindings/GeneralControlWraps.h"
 #include "bindings/GlobalConfigWrap.h"
 #include "bindings/InputManagerWrap.h"
 #include "bindings/LuaBinder.h"
 #include "bindings/MessageBoxWrap.h"
-#include "bindings/RecordControllerWrap.h"
 #include "bindings/ObjectPoolWrap.h"
 #include "bindings/RecordContainerWraps.h"
+#include "bindings/RecordControllerWrap.h"
 #include "bindings/ResourcesManagerWrap.h"
 #include "bindings/ScreenControlWrap.h"
 #include "bindings/ScrollViewPanelWrap.h"
@@ -66,7 +67,7 @@ const LuaBinder::Row kGameKeys[] = {
     {"FSMBaseWrap", &FSMBaseWrap::Register},
     {"GamePublicWrap", &GamePublicWrap::Register},
     {"GameStatesManagerWrap", &GameStatesManagerWrap::Register},
-    {"GeneralControlWrap", nullptr},
+    {"GeneralControlWrap", &GeneralControlWrap::Register},
     {"GeneralInfoWrap", &GeneralInfoWrap::Register},
     {"GeneralInfo_stringWrap", &GeneralInfo_stringWrap::Register},
     {"GlobalConfigWrap", &GlobalConfigWrap::Register},

@@ -1,5 +1,7 @@
 #include "skills/MagicControl.h"
 
+#include "battle/BattleFightingControl_CS.h"
+#include "battle/GeneralControl.h"
 #include "battle/HumanEntity.h"
 #include "battle/WarControl.h"
 #include "battle/WarSceneView.h"
@@ -62,6 +64,13 @@ std::shared_ptr<GeneralInfo> CasterRecord(int side)
     DataManager* store = GamePublic::Instance().DataManager().get();
     const std::string& name = side == 1 ? war.m_generalNameLeft : war.m_generalNameRight;
     return store != nullptr && !name.empty() ? store->Generals().Find(name) : nullptr;
+}
+
+void ClearHitByMagic(const WarControl::ManPtr& man)
+{
+    if (auto* general = dynamic_cast<GeneralControl*>(man.get())) {
+        general->m_isHitByMagic = false;
+    }
 }
 
 void ChangeSubState(const char* name)
@@ -131,6 +140,8 @@ void MagicControl::SetMagic(const std::string& magicID, int side)
         }
     });
     ChangeSubState("WarStatesMagic");
+    BattleFightingControl_CS& hud = BattleFightingControl_CS::Instance();
+    side == 1 ? hud.SetLeftSwordReset() : hud.SetRightSwordReset();
 }
 
 MagicItemBase* MagicControl::CreateItem(const std::string& magicID, const std::string& path)
@@ -208,6 +219,10 @@ void MagicControl::OnMagicOver(const std::string& magicID)
     if (!m_isCheckGeneral) {
         ReleaseCaster();
     }
+    const WarControl& war = WarControl::Instance();
+    ClearHitByMagic(m_enemyGeneral.lock());
+    ClearHitByMagic(war.m_aideLeft);
+    ClearHitByMagic(war.m_aideRight);
 }
 
 void MagicControl::ReleaseCaster()
@@ -217,6 +232,9 @@ void MagicControl::ReleaseCaster()
         return;
     }
     caster->ChangeState(caster->isRunning ? "StatesRun" : "StatesIdle");
+    if (auto* general = dynamic_cast<GeneralControl*>(caster.get()); general != nullptr && general->m_weapon) {
+        general->m_weapon->SetActive(true);
+    }
 }
 
 void MagicControl::PurgeDestroyed()
@@ -319,7 +337,7 @@ bool MagicControl::IsRunning(const std::string& magicID) const
 
 void MagicControl::ReduceGeneralSword(int side)
 {
-    (void)side;
+    BattleFightingControl_CS::Instance().ReduceGeneralSword(side);
 }
 
 void MagicControl::UnInitialize()

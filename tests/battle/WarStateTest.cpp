@@ -107,7 +107,8 @@ TEST_F(WarStateTest, TheMenuPausesAndResumesAtTheBattlesSpeedAndAFallRunsAtHalfS
     };
     for (const Case& c : {Case{false, 1.0f}, Case{true, 1.5f}}) {
         SCOPED_TRACE(c.speedUp ? "speed-up" : "normal speed");
-        BattleFightingControl_CS::Instance().m_isSpeedUp = c.speedUp;
+        // The HUD takes the persisted option at every entry.
+        GamePublic::Instance().IsSpeedUp = c.speedUp;
         States().ChangeState("WarState");
         SubStates().ChangeState("WarStatesRunning");
         SubStates().ChangeState("WarStatesMenu");
