@@ -101,6 +101,19 @@ TEST_F(MagicScriptKitTest, ATimerOrGuardedCallbackOfAScriptThatIsGoneDoesNothing
     EXPECT_EQ(guarded, 0);
 }
 
+TEST_F(MagicScriptKitTest, WhenTheFieldGoesNoCompletionOfItsEffectsRuns)
+{
+    int completions = 0;
+    auto count = [&] { ++completions; };
+    Kit::EffectOnce("70001", {}, count);
+    Kit::FadeOutThenDestroy(Kit::Effect("70001", {}, true)->GetGameObject(), 0.5f, count);
+    Kit::MoveThenDestroy(Kit::Effect("70002", {}, true)->GetGameObject(), {40, 0, 0}, count);
+    Kit::ScaleThen(Kit::Effect("70002", {}, true)->GetGameObject(), 0.5f, {1, 1, 1}, {2, 2, 2}, count);
+    War().UnInitialize();
+    RunFor(1.0);
+    EXPECT_EQ(completions, 0);
+}
+
 TEST_F(MagicScriptKitTest, RandomPointsStayInsideTheirHalfOpenRanges)
 {
     const engine::Vector3 centre{100, 0, -40};
