@@ -52,6 +52,20 @@ TEST_F(SkillDuelTest, ASkillStartedDuringACastJoinsItWithoutCameraMpOrCasterChan
     }
 }
 
+TEST_F(SkillDuelTest, ASkillStartedDuringTheCamerasFlightDoesNotChangeWhatTheCasterPays)
+{
+    StartDuel({{"31", "10"}, {"32", "25"}});
+    ProbeSkill::endAfter["31"] = 0.5f;
+    ProbeSkill::endAfter["32"] = 0.5f;
+    Magic().SetMagic("31", 2);
+    Magic().SetMagic("32", 1);
+    EXPECT_EQ(Magic().m_side, 1);
+    RunToEnd();
+    RunFor(1.5);
+    EXPECT_EQ(MP(kRight), 90);
+    EXPECT_EQ(MP(kLeft), 100);
+}
+
 TEST_F(SkillDuelTest, TheCostIsHalvedForACasterWithAnAideAndUnreadableCostsAreFree)
 {
     struct Case
