@@ -1,5 +1,6 @@
 #include "BenchApp.h"
 
+#include "battle/SoldierControl.h"
 #include "battle/WarControl.h"
 #include "battle/WarStatesManager.h"
 #include "engine/core/GameObject.h"
@@ -10,7 +11,9 @@
 #include "framework/startup/GameComponents.h"
 #include "framework/startup/GamePublic.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <memory>
 
 using namespace engine;
@@ -68,5 +71,74 @@ void BM_BattleStepOfAFieldWithoutMen(benchmark::State& state)
     GamePublic::Reset();
 }
 BENCHMARK(BM_BattleStepOfAFieldWithoutMen)->Unit(benchmark::kMicrosecond);
+
+// A side's soldiers in a block of `columns` by `rows`, `dx` by `dz` apart, its front at x = +-12 facing the
+// enemy, so both blocks stand in contact; every man runs.
+void PlaceBlock(int side, int columns, int rows, float dx, float dz)
+{
+    WarControl& war = WarControl::Instance();
+    const float sign = side == static_cast<int>(WarControl::Side::Left) ? -1.0f : 1.0f;
+    const char* forces[] = {"步兵", "骑兵", "弓兵"};
+    for (int c = 0; c < columns; ++c) {
+        for (int r = 0; r < rows; ++r) {
+            const float z = (static_cast<float>(r) - static_cast<float>(rows - 1) / 2) * dz;
+            auto man = std::make_shared<SoldierControl>(
+                forces[(c + r) % 3], side, Vector3(sign * (12 + static_cast<float>(c) * dx), z, 0), (c + r) % 3 == 1);
+            war.AddSolider(side, man);
+            man->SetRun();
+        }
+    }
+}
+
+struct FrameTimes
+{
+    double meanMs = 0;
+    double worstMs = 0;
+};
+
+// Ten seconds of battle (ten retargeting passes) on a field of two blocks, each frame timed: the engine's
+// headless frame (the men's animations, tweens and arrows) and the battle's step.
+FrameTimes RunContact(int columns, int rows, float dx, float dz)
+{
+    auto app = MakeField();
+    GamePublic::Instance().InitConfigs();
+    PlaceBlock(static_cast<int>(WarControl::Side::Left), columns, rows, dx, dz);
+    PlaceBlock(static_cast<int>(WarControl::Side::Right), columns, rows, dx, dz);
+    WarControl& war = WarControl::Instance();
+    FrameTimes times;
+    constexpr int kFrames = 600;
+    for (int i = 0; i < kFrames; ++i) {
+        auto start = std::chrono::steady_clock::now();
+        app->RunFrame();
+        war.Update();
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        times.meanMs += ms / kFrames;
+        times.worstMs = std::max(times.worstMs, ms);
+    }
+    war.UnInitialize();
+    WarControl::Reset();
+    GamePublic::Reset();
+    return times;
+}
+
+// Both fields side by side in one run: the mean and worst frame of 2 x 300 and 2 x 1200 soldiers in contact,
+// each mean as a share of a 60 Hz frame, and how many times slower the large field is.
+void BM_HeadlessFrameOfSoldiersInContact(benchmark::State& state)
+{
+    FrameTimes small;
+    FrameTimes large;
+    for (auto _ : state) {
+        small = RunContact(20, 15, 48, 24);
+        large = RunContact(48, 25, 22, 16);
+    }
+    state.counters["2x300 mean ms"] = small.meanMs;
+    state.counters["2x300 worst ms"] = small.worstMs;
+    state.counters["2x300 share of 16.7 ms"] = small.meanMs / 16.7;
+    state.counters["2x1200 mean ms"] = large.meanMs;
+    state.counters["2x1200 worst ms"] = large.worstMs;
+    state.counters["2x1200 share of 16.7 ms"] = large.meanMs / 16.7;
+    state.counters["ratio 1200/300"] = small.meanMs > 0 ? large.meanMs / small.meanMs : 0;
+}
+BENCHMARK(BM_HeadlessFrameOfSoldiersInContact)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

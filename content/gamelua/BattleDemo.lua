@@ -1,6 +1,7 @@
 -- The battle demo's stand-in for the selection screen: it is handed the two armies' generals, chooses each duel's
 -- pair in army order and preloads it. The second pair is chosen while the first field still runs, and after the
--- second duel the battle goes back to the selection screen.
+-- second duel the battle goes back to the selection screen. Until the formations stand the soldiers up, each field
+-- gets a block of soldiers per side made here and sent running at the other.
 BattleDemo = {}
 
 function BattleDemo.Start(leftNames, rightNames)
@@ -28,5 +29,41 @@ function BattleDemo.OnFieldRunning(field)
         import("GameStatesManager")
         import("StateManager")
         GamePublic.Instance.GameStatesManager:ChangeState("BattleSelectState")
+    end
+end
+
+function BattleDemo.OnFieldBuilt(leftName, rightName)
+    BattleDemo.MakeBlock(1, leftName)
+    BattleDemo.MakeBlock(2, rightName)
+end
+
+-- As many soldiers as the general leads, in columns of five 48 apart and 32 deep, facing the enemy from 250 out:
+-- a front column of cavalry, every third column archers, the rest of his own force.
+function BattleDemo.MakeBlock(side, name)
+    import("DataManager")
+    import("GamePublic")
+    import("GeneralInfo")
+    import("SoldierControl")
+    import("Vector3")
+    import("WarControl")
+    local general = GamePublic.Instance.DataManager:GetGeneralInfo(name)
+    if general == nil then
+        return
+    end
+    local war = WarControl.Instance
+    local sign = side == 1 and -1 or 1
+    for i = 0, general.SoldierCur - 1 do
+        local column = math.floor(i / 5)
+        local depth = (i % 5 - 2) * 32
+        local isCavalry = column == 0
+        local force = general.UseForce
+        if isCavalry then
+            force = "骑兵"
+        elseif column % 3 == 2 then
+            force = "弓兵"
+        end
+        local man = SoldierControl.New(force, side, Vector3.New(sign * (250 + column * 48), depth, 0), isCavalry)
+        war:AddSolider(side, man)
+        man:SetRun()
     end
 end

@@ -145,3 +145,13 @@ void HumanEntity::OnAttackFinish()
     ChangeState(isRunning ? "StatesRun" : "StatesIdle");
     PlayAnimationWait();
 }
+
+void HumanEntity::FinishAfterAnimation(void (HumanEntity::*onFinish)())
+{
+    AnimationComponent* animation = GetAnimationComponent();
+    if (animation == nullptr || !animation->isPlaying() || animation->IsLoop()) {
+        (this->*onFinish)();
+        return;
+    }
+    animation->SetOnFinish(WhileAlive<>(this, onFinish));
+}

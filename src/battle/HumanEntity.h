@@ -2,7 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "framework/Callback.h"
 #include "framework/Entity.h"
+
+#include <memory>
 
 #include <string>
 
@@ -52,6 +55,9 @@ public:
     void OnDefenseFinish();
     void OnPainFinish();
     void OnAttackFinish();
+    // After a played-once reaction has been asked for: `onFinish` runs when it ends, or at once when nothing
+    // plays once (an empty or missing frame string), so no man waits for an animation that never comes.
+    void FinishAfterAnimation(void (HumanEntity::*onFinish)());
 
     // WarControl Side: 1 Left, 2 Right.
     int side = 0;
@@ -63,6 +69,20 @@ public:
     int locationY = 0;
     // The burning effect while it exists.
     engine::Ref<engine::GameObject> m_fireObject;
+
+protected:
+    // A callback of a component that runs `member` only while this man still exists: a man held by shared
+    // holders is watched; any other outlives his components by ownership.
+    template <class Self, class... A> static Callback<A...> WhileAlive(Self* self, void (Self::*member)())
+    {
+        std::weak_ptr<Entity> weak = self->weak_from_this();
+        const bool watched = !weak.expired();
+        return [weak, watched, self, member](A...) {
+            if (!watched || weak.lock() != nullptr) {
+                (self->*member)();
+            }
+        };
+    }
 
 private:
     void ReturnFromReaction(const char* reactionState);

@@ -2,10 +2,15 @@
 
 #include "framework/StateBase.h"
 
-// A man of the battle parrying a blow. Its behaviour comes with the soldiers and the generals; until then its hooks do
-// nothing.
+class HumanEntity;
+
+// A man of the battle parrying: the defence animation, whose end returns him to what he was doing.
 class StatesDefense : public StateBase
 {
 public:
-    using StateBase::StateBase;
+    explicit StatesDefense(Entity* entity);
+
+    void OnEnter() override;
+
+    HumanEntity* manEntity = nullptr;
 };

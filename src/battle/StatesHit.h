@@ -2,10 +2,16 @@
 
 #include "framework/StateBase.h"
 
-// A man of the battle reeling from a hit. Its behaviour comes with the soldiers and the generals; until then its hooks
-// do nothing.
+class HumanEntity;
+
+// A man of the battle in pain: the pain animation, whose end returns him to fleeing, running or standing.
 class StatesHit : public StateBase
 {
 public:
-    using StateBase::StateBase;
+    explicit StatesHit(Entity* entity);
+
+    void OnEnter() override;
+    void OnFinish();
+
+    HumanEntity* manEntity = nullptr;
 };

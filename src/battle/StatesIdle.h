@@ -2,10 +2,25 @@
 
 #include "framework/StateBase.h"
 
-// A man of the battle standing still, waiting for an order or an enemy in reach. Its behaviour comes with the soldiers
-// and the generals; until then its hooks do nothing.
+class HumanEntity;
+class SoldierControl;
+
+// A man of the battle standing: he strikes an enemy in reach, an archer looks for a target in range, and the
+// Left main general decides when his army advances or flees.
 class StatesIdle : public StateBase
 {
 public:
-    using StateBase::StateBase;
+    explicit StatesIdle(Entity* entity);
+
+    void OnEnter() override;
+    void Update() override;
+    // The Left main general's decisions; left to the generals.
+    void OnGeneralIdle();
+
+    HumanEntity* humanEntity = nullptr;
+    float leftGeneralIdleTime = 0;
+    float timeTick = 0;
+
+private:
+    SoldierControl* m_soldier = nullptr;
 };

@@ -2,10 +2,20 @@
 
 #include "framework/StateBase.h"
 
-// A man of the battle casting a general skill. Its behaviour comes with the soldiers and the generals; until then its
-// hooks do nothing.
+class HumanEntity;
+class SoldierControl;
+
+// A man of the battle held by a skill: a soldier stands frozen for 5 s of running battle; a general is animated
+// by the skill itself.
 class StatesMagic : public StateBase
 {
 public:
-    using StateBase::StateBase;
+    explicit StatesMagic(Entity* entity);
+
+    void OnEnter() override;
+    void Update() override;
+
+    HumanEntity* manEntity = nullptr;
+    SoldierControl* soldier = nullptr;
+    float timeTick = 0;
 };

@@ -346,6 +346,7 @@ void WarControl::UnInitialize()
          {leftSoliders, rightSoliders, leftFrontSoliders, leftBackSoliders, rightFrontSoliders, rightBackSoliders}) {
         list->clear();
     }
+    m_leavingMen.clear();
     ResourcesManager::Instance().UnloadUnusedAssets();
 
     ReleaseBuiltDuel();

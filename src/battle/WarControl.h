@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Object.h"
+#include "engine/core/Rect.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Vector.h"
 #include "engine/lua/Value.h"
@@ -10,11 +11,13 @@
 
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 class ArmyInfo;
 class GeneralInfo;
 class HumanEntity;
+class SoldierControl;
 class WarSceneView;
 class WarStatesManager;
 class WiseControl;
@@ -150,6 +153,33 @@ public:
     void SetCameraMoveToCS(engine::Vector3 pos, float time, Callback<> onFinish);
     void SetCameraMoveToLua(engine::Vector3 pos, engine::LuaFunction onFinish, std::vector<engine::Value> args);
 
+    // The soldier lists. A new soldier's ID is the count of his side's list before him, negated on the Left.
+    void AddSolider(int side, const std::shared_ptr<SoldierControl>& sCtrl);
+    void AddFrontSolider(int side, const std::shared_ptr<SoldierControl>& sCtrl);
+    void AddBackSolider(int side, const std::shared_ptr<SoldierControl>& sCtrl);
+    // Out of his side's three lists, and one soldier or knight fewer for that side's main general (also when he
+    // was in no list). The battle keeps him until his object is gone.
+    void RemoveSolider(SoldierControl* soldierControl);
+
+    // Queries over a side's soldiers (1 Left, any other value Right; GetSoldierPoints gives nothing for a side
+    // other than Left and Right).
+    ManPtr GetRandomSolider(int side) const;
+    // The soldiers' mean x and z at height 0; without soldiers the side's general's place.
+    engine::Vector3 GetArmyCentrePoint(int side) const;
+    std::vector<engine::Vector3> GetSoldierPoints(int side) const;
+    void SetSoldierMagicLock(int side);
+    // One morale check of a side: below 60 its own countdown runs, and when it runs out a soldier may flee.
+    void CheckArmyMorale(int side);
+
+    // The hit checks; `side` is the attacker's, `dir` the blow's direction (1 toward negative x). Each gives true
+    // when it reached someone.
+    bool OnSoliderHitChecking(int side, const std::string& force, int dir, int range, int xPos, int yPos);
+    bool OnMagicHitChecking(int side, int gDamage, engine::Vector3 pos, int region, bool isFire);
+    // The rectangle's y is its depth z.
+    bool OnMagicHitChecking(int side, int gDamage, engine::Rect rect, bool isFire);
+    bool CheckDamage(int side, int gDamage, int gType, const std::string& force, int dir, int xS, int xE, int yPos,
+                     bool isFire);
+
     bool IsPause() const;
     // True stops the battle's time; false runs it at 1, or at 1.5 with the HUD's speed-up.
     void SetIsPause(bool value);
@@ -225,10 +255,22 @@ private:
     void StartCameraMove(engine::Vector3 goal, float duration, std::function<void()> onFinish);
     float CameraDistanceTo(engine::Vector3 goal) const;
     void StepMen(const std::shared_ptr<ManList>& list);
+    void RetargetSoldiers(int side);
+    void Retarget(SoldierControl& soldier, int side, const ManList& enemies,
+                  const std::unordered_set<const HumanEntity*>& enemySet, const ManPtr& enemyAide,
+                  const ManPtr& enemyGeneral) const;
+    ManPtr SearchEnemy(const SoldierControl& soldier, int side,
+                       const std::unordered_set<const HumanEntity*>& enemySet) const;
+    void ApplyRushRule();
+    // The victim side's general and aide in the stretch of a blow; they join with the generals.
+    bool DamageGeneralsInStretch(int side, int gDamage, int gType, int xS, int xE, int yPos, bool isFire);
+    const std::shared_ptr<ManList>& SoldiersOf(int side) const;
     void RebuildGrid();
     void WriteSoldiers(ManList& soldiers, int& bound, bool keepsLowest);
     std::shared_ptr<ArmyInfo> ArmyOf(int side) const;
 
     std::unique_ptr<BuiltDuel> m_builtDuel;
+    // Soldiers who have left the lists (fallen or fled) and whose object still plays out its end.
+    ManList m_leavingMen;
     std::vector<engine::Ref<engine::Tween>> m_cameraMoves;
 };

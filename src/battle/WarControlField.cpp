@@ -5,8 +5,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "framework/startup/GamePublic.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace {
 
@@ -81,9 +83,10 @@ void WarControl::Update()
         return;
     }
 
-    // The morale checks run once a second; the sides' checks come with the soldiers.
     m_moralCheckTimetick += engine::Time::deltaTime();
     if (m_moralCheckTimetick > 1) {
+        CheckArmyMorale(static_cast<int>(Side::Left));
+        CheckArmyMorale(static_cast<int>(Side::Right));
         m_moralCheckTimetick = 0;
     }
 
@@ -106,28 +109,45 @@ void WarControl::Update()
     StepMen(rightSoliders);
 
     RebuildGrid();
+    std::erase_if(m_leavingMen, [](const ManPtr& man) { return man->GetEntityObject() == nullptr; });
     if (current == "WarStatesDead") {
         return;
     }
 
-    // The soldiers are given targets once a second; the rule comes with them.
     m_updateTick += engine::Time::deltaTime();
     if (m_updateTick < 1) {
         return;
     }
     m_updateTick = 0;
+    RetargetSoldiers(static_cast<int>(Side::Left));
+    RetargetSoldiers(static_cast<int>(Side::Right));
+    if (GamePublic::Instance().Difficulty() >= 1) {
+        ApplyRushRule();
+    }
 }
 
 void WarControl::StepMen(const std::shared_ptr<ManList>& list)
 {
     // A man's step may take him (or others) out of the list: the walk goes over the men it started with, and
-    // once the list has changed it skips those no longer in it.
+    // once the list has changed it skips those no longer in it. Who is still in is looked up afresh only when the
+    // list has changed again, so a walk of a large list stays linear.
     const ManList men = *list;
+    std::unordered_set<const HumanEntity*> present;
+    size_t presentSize = men.size();
+    bool changed = false;
     for (const ManPtr& man : men) {
         if (man == nullptr) {
             continue;
         }
-        if (list->size() != men.size() && std::find(list->begin(), list->end(), man) == list->end()) {
+        if (list->size() != presentSize) {
+            present.clear();
+            for (const ManPtr& m : *list) {
+                present.insert(m.get());
+            }
+            presentSize = list->size();
+            changed = true;
+        }
+        if (changed && !present.contains(man.get())) {
             continue;
         }
         man->Update();

@@ -2,6 +2,7 @@
 
 #include "battle/GeneralControl.h"
 #include "battle/HumanEntity.h"
+#include "battle/SoldierControl.h"
 #include "battle/WarControl.h"
 #include "battle/WarSceneView.h"
 #include "battle/WarState.h"
@@ -74,6 +75,42 @@ Value AideGroupSkills(W& w, int side)
     return Value(std::move(ids));
 }
 
+// A man of a soldier list as the scripts see him: a soldier with his own members where he is one.
+Value ListedMan(const W::ManPtr& man)
+{
+    if (auto soldier = std::dynamic_pointer_cast<SoldierControl>(man)) {
+        return Value(soldier);
+    }
+    return Value(man);
+}
+
+// The soldiers of a side as a new array of men.
+Value Soldiers(const std::shared_ptr<W::ManList>& list)
+{
+    Value::Array men;
+    for (const W::ManPtr& man : *list) {
+        men.push_back(ListedMan(man));
+    }
+    return Value(std::move(men));
+}
+
+Value SoldierPoints(W& w, int side)
+{
+    Value::Array points;
+    for (const Vector3& point : w.GetSoldierPoints(side)) {
+        points.emplace_back(point);
+    }
+    return Value(std::move(points));
+}
+bool MagicHitInSquare(W& w, int side, int gDamage, Vector3 pos, int region, bool isFire)
+{
+    return w.OnMagicHitChecking(side, gDamage, pos, region, isFire);
+}
+bool MagicHitInRect(W& w, int side, int gDamage, Rect rect, bool isFire)
+{
+    return w.OnMagicHitChecking(side, gDamage, rect, isFire);
+}
+
 const LuaMethodEntry kWarControlMethods[] = {
     {"GetGenerals", LuaMethod<&Generals>},
     {"GetSoldierNum", LuaMethod<&W::GetSoldierNum>},
@@ -106,19 +143,20 @@ const LuaMethodEntry kWarControlMethods[] = {
     {"OnGenenralHitChecking", LuaMethod<&W::OnGenenralHitChecking>},
     {"OnGeneralDead", LuaMethod<&W::OnGeneralDead>},
     {"OnWarResult", LuaMethod<&W::OnWarResult>},
+    {"AddSolider", LuaMethod<&W::AddSolider>},
+    {"AddFrontSolider", LuaMethod<&W::AddFrontSolider>},
+    {"AddBackSolider", LuaMethod<&W::AddBackSolider>},
+    {"RemoveSolider", LuaMethod<+[](W& w, SoldierControl& s) { w.RemoveSolider(&s); }>},
+    {"GetRandomSolider", LuaMethod<+[](W& w, int side) { return ListedMan(w.GetRandomSolider(side)); }>},
+    {"GetArmyCentrePoint", LuaMethod<&W::GetArmyCentrePoint>},
+    {"SetSoldierMagicLock", LuaMethod<&W::SetSoldierMagicLock>},
+    {"GetSoldierPoints", LuaMethod<&SoldierPoints>},
+    {"CheckArmyMorale", LuaMethod<&W::CheckArmyMorale>},
+    {"OnSoliderHitChecking", LuaMethod<&W::OnSoliderHitChecking>},
+    {"OnMagicHitChecking", LuaMethod<&MagicHitInSquare, &MagicHitInRect>},
     {"New", LuaNew<LuaCtor<W>>},
     {"GetClassType", LuaGetClassType},
 };
-
-// The soldiers of a side as a new array of men.
-Value Soldiers(const std::shared_ptr<W::ManList>& list)
-{
-    Value::Array men;
-    for (const W::ManPtr& man : *list) {
-        men.emplace_back(man);
-    }
-    return Value(std::move(men));
-}
 
 // A general or aide reaches the scripts as a GeneralControl, any other man as a HumanEntity.
 template <auto Member> Value ManGetter(W& w)
@@ -272,6 +310,89 @@ const LuaFieldEntry kHumanFields[] = {
     Member<&H::locationY>("locationY"),
 };
 
+using S = SoldierControl;
+
+// The side form of the damage is tried before the number form.
+bool DamageBySide(S& s, std::string force, W::Side dir)
+{
+    return s.OnDamage(force, dir);
+}
+bool DamageByNumber(S& s, std::string force, int dir)
+{
+    return s.OnDamage(force, dir);
+}
+bool DamageBySideWithFire(S& s, std::string force, W::Side dir, bool isFire)
+{
+    return s.OnDamage(force, dir, isFire);
+}
+bool DamageByNumberWithFire(S& s, std::string force, int dir, bool isFire)
+{
+    return s.OnDamage(force, dir, isFire);
+}
+
+const LuaMethodEntry kSoldierMethods[] = {
+    {"GetAnimationTime", LuaMethod<&S::GetAnimationTime>},
+    {"Update", LuaMethod<+[](S& s) { s.Update(); }>},
+    {"SetOnMagicLock", LuaMethod<&S::SetOnMagicLock>},
+    {"SetIdle", LuaMethod<+[](S& s) { s.SetIdle(); }>},
+    {"SetRun", LuaMethod<+[](S& s) { s.SetRun(); }>},
+    {"SetEscape", LuaMethod<+[](S& s) { s.SetEscape(); }>},
+    {"SetMovingBack", LuaMethod<&S::SetMovingBack>},
+    {"SetRandomRun", LuaMethod<&S::SetRandomRun>},
+    {"CheckCanFight", LuaMethod<+[](S& s) { return s.CheckCanFight(); }>},
+    {"SetFight", LuaMethod<+[](S& s) { s.SetFight(); }>},
+    {"RangeSolidersFightCheck", LuaMethod<&S::RangeSolidersFightCheck>},
+    {"OnDamage", LuaMethod<&DamageBySide, &DamageByNumber, &DamageBySideWithFire, &DamageByNumberWithFire>},
+    {"SetTargetEnemy", LuaMethod<&S::SetTargetEnemy>},
+    {"GetTargetEnemy", LuaMethod<&S::GetTargetEnemy>},
+    {"GetLocationX", LuaMethod<&S::GetLocationX>},
+    {"GetLocationY", LuaMethod<&S::GetLocationY>},
+    {"BackAnimation", LuaMethod<&S::BackAnimation>},
+    {"PlayAnimationWait", LuaMethod<+[](S& s) { s.PlayAnimationWait(); }>},
+    {"PlayAnimationWalk", LuaMethod<+[](S& s) { s.PlayAnimationWalk(); }>},
+    {"PlayAnimationAttack", LuaMethod<+[](S& s) { s.PlayAnimationAttack(); }>},
+    {"PlayAnimationDefense", LuaMethod<+[](S& s) { s.PlayAnimationDefense(); }>},
+    {"PlayAnimationPain", LuaMethod<+[](S& s) { s.PlayAnimationPain(); }>},
+    {"PlayAnimationDeath", LuaMethod<+[](S& s) { s.PlayAnimationDeath(); }>},
+    {"PlayAnimationWin", LuaMethod<+[](S& s) { s.PlayAnimationWin(); }>},
+    {"New", LuaNew<LuaCtor<S, std::string, int, Vector3, bool>>},
+    {"GetClassType", LuaGetClassType},
+};
+const LuaFieldEntry kSoldierFields[] = {
+    Member<&S::ID>("ID"),
+    Member<&S::m_forceName>("m_forceName"),
+    Member<&S::m_isCavalry>("m_isCavalry"),
+    Member<&S::m_animData>("m_animData"),
+    Member<&S::m_animWeaponData>("m_animWeaponData"),
+    Member<&S::m_animHorseData>("m_animHorseData"),
+    Member<&S::m_forceData>("m_forceData"),
+    Member<&S::isFighting>("isFighting"),
+    Member<&S::isParrying>("isParrying"),
+    Member<&S::hadCheckAttack>("hadCheckAttack"),
+    Member<&S::isOnFightPosition>("isOnFightPosition"),
+    Member<&S::isOnRandomRun>("isOnRandomRun"),
+    Member<&S::isRangeFight>("isRangeFight"),
+    Member<&S::runState>("runState"),
+    Member<&S::randomRunPos>("randomRunPos"),
+    Member<&S::dieBodyStep>("dieBodyStep"),
+    Member<&S::timeCoolDown>("timeCoolDown"),
+    Member<&S::timeTick>("timeTick"),
+    Member<&S::timeRangeWeapon>("timeRangeWeapon"),
+    Member<&S::targetEnemy>("targetEnemy"),
+    Member<&S::isEnemyGeneral>("isEnemyGeneral"),
+    Member<&S::targetPosition>("targetPosition"),
+    Member<&S::targetLocationX>("targetLocationX"),
+    Member<&S::targetLocationY>("targetLocationY"),
+    Member<&S::hitDistance>("hitDistance"),
+    Member<&S::hitDistance1>("hitDistance1"),
+    Member<&S::deadBodyOffset>("deadBodyOffset"),
+    Member<&S::checkTargetDistance1>("checkTargetDistance1"),
+    Member<&S::randomRunRange>("randomRunRange"),
+    Member<&S::life>("life"),
+    Property<+[](S& s) { return s.transform.Get(); }, +[](S& s, Transform* t) { s.transform = t; }>("transform"),
+    Member<&S::m_isMagicLock>("m_isMagicLock"),
+};
+
 // The sub-states are states wherever one is asked for; they have no library of their own.
 void DeclareSubStates()
 {
@@ -319,4 +440,10 @@ void HumanEntityWrap::Register(lua_State* L)
 {
     BindBaseLibraries(L, {"Entity"});
     LuaRegister<H, Entity>(L, "HumanEntity", kHumanMethods, kHumanFields);
+}
+
+void SoldierControlWrap::Register(lua_State* L)
+{
+    BindBaseLibraries(L, {"HumanEntity"});
+    LuaRegister<S, H>(L, "SoldierControl", kSoldierMethods, kSoldierFields);
 }

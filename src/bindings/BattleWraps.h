@@ -23,3 +23,7 @@ struct HumanEntityWrap
 {
     static void Register(lua_State* L);
 };
+struct SoldierControlWrap
+{
+    static void Register(lua_State* L);
+};

@@ -97,7 +97,7 @@ const LuaBinder::Row kGameKeys[] = {
     {"ScrollViewPanelWrap", &ScrollViewPanelWrap::Register},
     {"SelectKingState_wrapWrap", &SelectKingState_wrapWrap::Register},
     {"SelectTimesState_wrapWrap", &SelectTimesState_wrapWrap::Register},
-    {"SoldierControlWrap", nullptr},
+    {"SoldierControlWrap", &SoldierControlWrap::Register},
     {"SoundControllerWrap", &SoundControllerWrap::Register},
     {"StartMenuState_wrapWrap", &StartMenuState_wrapWrap::Register},
     {"StateBaseWrap", &StateBaseWrap::Register},

@@ -66,8 +66,10 @@ public:
     std::string m_script;
     std::shared_ptr<DataMagic> m_magicInfo;
     bool m_isCheckGeneral = false;
-    int m_maxSoldier = 0;
+    // The running skill's count of enemy soldiers it has struck, and the enemy soldiers there were when it
+    // started; at the highest difficulty a skill cannot strike more than about half of them.
     int m_hitSoldier = 0;
+    int m_maxSoldier = 0;
     engine::Ref<MagicItemBase> m_mainMagicItem;
     // Skill id to the skill's object, in the order the skills started.
     std::vector<std::pair<std::string, engine::Ref<engine::GameObject>>> m_dicMagicObject;

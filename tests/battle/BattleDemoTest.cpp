@@ -33,7 +33,7 @@ std::string RunDemo()
         RegisterGameComponents(engine::ComponentRegistry::Global());
         app.Scenes().RegisterScene("battle-demo", [] { BuildBattleDemo(); });
         app.Scenes().LoadSceneNow("battle-demo");
-        app.RunFrames(900);
+        app.RunFrames(1800);
         if (engine::GameObject* demo = engine::GameObject::Find("BattleDemo")) {
             summary = demo->GetComponent<BattleDemo>()->Summary();
         }

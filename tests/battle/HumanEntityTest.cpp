@@ -95,12 +95,13 @@ TEST_F(HumanEntityTest, AReactionThatEndsSendsTheManBackOnlyWhileHeIsStillInIt)
     const Case cases[] = {
         {"StatesDefense", &HumanEntity::OnDefenseFinish, true, true, "StatesEscape", 0},
         {"StatesDefense", &HumanEntity::OnDefenseFinish, false, true, "StatesRun", 0},
-        {"StatesDefense", &HumanEntity::OnDefenseFinish, false, false, "StatesIdle", 0},
+        {"StatesDefense", &HumanEntity::OnDefenseFinish, false, false, "StatesIdle", 1},
         {"StatesHit", &HumanEntity::OnPainFinish, true, false, "StatesEscape", 0},
         {"StatesHit", &HumanEntity::OnPainFinish, false, true, "StatesRun", 0},
-        // A fleeing man's attack ends in running, and the wait pose shows until the run replaces it.
+        // A fleeing man's attack ends in running, and the wait pose shows until the run replaces it; standing
+        // shows it on entry as well.
         {"StatesAttack", &HumanEntity::OnAttackFinish, true, true, "StatesRun", 1},
-        {"StatesAttack", &HumanEntity::OnAttackFinish, false, false, "StatesIdle", 1},
+        {"StatesAttack", &HumanEntity::OnAttackFinish, false, false, "StatesIdle", 2},
         // Already elsewhere: nothing moves him.
         {"StatesDie", &HumanEntity::OnDefenseFinish, false, true, "StatesDie", 0},
         {"StatesRun", &HumanEntity::OnPainFinish, true, false, "StatesRun", 0},
@@ -112,6 +113,7 @@ TEST_F(HumanEntityTest, AReactionThatEndsSendsTheManBackOnlyWhileHeIsStillInIt)
         man->isEscape = c.escaping;
         man->isRunning = c.running;
         man->GetStateManager()->ChangeState(c.reaction);
+        man->waits = 0;
         ((*man).*c.finish)();
         EXPECT_EQ(man->GetStateName(), c.after);
         EXPECT_EQ(man->waits, c.waits);

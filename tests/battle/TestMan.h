@@ -3,13 +3,14 @@
 #include "battle/HumanEntity.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "framework/AnimationComponent.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 
-// A man of the battle for tests: a scene object of his own at a position, the nine states (idle at first), and
-// a step that counts itself and may run an action.
+// A man of the battle for tests: a scene object of his own at a position, the nine states (idle at first), a
+// reaction animation that plays once, and a step that counts itself and may run an action.
 class TestMan : public HumanEntity
 {
 public:
@@ -37,11 +38,22 @@ public:
         }
     }
     void PlayAnimationWait() override { ++waits; }
+    // The reactions play once, so their states hold until they end.
+    void PlayAnimationDefense() override { PlayOnce(); }
+    void PlayAnimationPain() override { PlayOnce(); }
+    void PlayAnimationAttack() override { PlayOnce(); }
 
     int steps = 0;
     int waits = 0;
     std::function<void()> onStep;
 
 private:
+    void PlayOnce()
+    {
+        if (AnimationComponent* animation = GetAnimationComponent()) {
+            animation->Play("Men", "r0,r1,r2", false);
+        }
+    }
+
     engine::GameObject* m_parent = nullptr;
 };

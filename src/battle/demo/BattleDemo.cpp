@@ -156,6 +156,8 @@ void BattleDemo::Observe()
         m_fields.push_back({war.m_generalNameLeft, war.m_generalNameRight});
         NoteCounts(1, war.m_generalNameLeft);
         NoteCounts(1, war.m_generalNameRight);
+        CallBattleScript("BattleDemo.OnFieldBuilt",
+                         {engine::Value(war.m_generalNameLeft), engine::Value(war.m_generalNameRight)});
     }
     const std::string subState = war.state();
     if (!subState.empty() && std::find(m_subStates.begin(), m_subStates.end(), subState) == m_subStates.end()) {
@@ -164,6 +166,8 @@ void BattleDemo::Observe()
     if (m_field.expired() || ++m_fieldFrames != kFieldFrames) {
         return;
     }
+    m_fields.back().leftSoldiers = war.leftSoliders->size();
+    m_fields.back().rightSoldiers = war.rightSoliders->size();
     const std::string current = GamePublic::Instance().GameStatesManager()->CurrentState()->Name();
     CallBattleScript("BattleDemo.OnFieldRunning", {engine::Value(static_cast<int>(m_fields.size()))});
     if (GamePublic::Instance().GameStatesManager()->CurrentState()->Name() != "WarState" && current == "WarState") {
@@ -181,7 +185,9 @@ std::string BattleDemo::BuildSummary()
         line += " " + name;
     }
     for (size_t i = 0; i < m_fields.size(); ++i) {
-        line += "; field " + std::to_string(i + 1) + " " + m_fields[i].left + " against " + m_fields[i].right;
+        const Field& field = m_fields[i];
+        line += "; field " + std::to_string(i + 1) + " " + field.left + " against " + field.right + " soldiers left " +
+                std::to_string(field.leftSoldiers) + ":" + std::to_string(field.rightSoldiers);
     }
     for (const General& general : m_generals) {
         line += "; " + general.name + " soldiers " + std::to_string(general.soldiers[0]) + ">" +
