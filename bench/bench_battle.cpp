@@ -3,11 +3,14 @@
 #include "battle/SoldierControl.h"
 #include "battle/WarControl.h"
 #include "battle/WarStatesManager.h"
+#include "data/DataManager.h"
+#include "data/GeneralInfo.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "framework/LuaScriptsLoader.h"
+#include "framework/TimerManager.h"
 #include "framework/startup/GameComponents.h"
 #include "framework/startup/GamePublic.h"
 
@@ -90,6 +93,37 @@ void PlaceBlock(int side, int columns, int rows, float dx, float dz)
     }
 }
 
+// The field rebuilt for a duel of the first scenario's first four generals, two a side (the second of each his
+// aide), at their front points; they outlast the measured span.
+void FieldTheGenerals()
+{
+    GamePublic& game = GamePublic::Instance();
+    TimerManager::Instance()->Initialize();
+    if (!game.LoadTimesInfo(1)) {
+        return;
+    }
+    DataManager& store = *game.DataManager();
+    std::vector<std::string> names;
+    for (size_t i = 0; i < store.Generals().Count() && names.size() < 4; ++i) {
+        names.push_back(store.Generals().At(i).first);
+    }
+    if (names.size() < 4) {
+        return;
+    }
+    for (const std::string& name : names) {
+        std::shared_ptr<GeneralInfo> general = store.Generals().Find(name);
+        general->BaseHP = 1000000;
+        general->SetCurHP(general->BaseHP);
+    }
+    WarControl& war = WarControl::Instance();
+    war.UnInitialize();
+    war.SetGeneralName(names[0], names[1], 1, 1, names[3]);
+    war.m_aideNameLeft = names[2];
+    war.Initialize();
+    war.m_statesManager->ChangeState("WarStatesRunning");
+    war.SetIsPause(false);
+}
+
 struct FrameTimes
 {
     double meanMs = 0;
@@ -98,10 +132,13 @@ struct FrameTimes
 
 // Ten seconds of battle (ten retargeting passes) on a field of two blocks, each frame timed: the engine's
 // headless frame (the men's animations, tweens and arrows) and the battle's step.
-FrameTimes RunContact(int columns, int rows, float dx, float dz)
+FrameTimes RunContact(int columns, int rows, float dx, float dz, bool withGenerals = false)
 {
     auto app = MakeField();
     GamePublic::Instance().InitConfigs();
+    if (withGenerals) {
+        FieldTheGenerals();
+    }
     PlaceBlock(static_cast<int>(WarControl::Side::Left), columns, rows, dx, dz);
     PlaceBlock(static_cast<int>(WarControl::Side::Right), columns, rows, dx, dz);
     WarControl& war = WarControl::Instance();
@@ -140,5 +177,23 @@ void BM_HeadlessFrameOfSoldiersInContact(benchmark::State& state)
     state.counters["ratio 1200/300"] = small.meanMs > 0 ? large.meanMs / small.meanMs : 0;
 }
 BENCHMARK(BM_HeadlessFrameOfSoldiersInContact)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The same two fields with a running duel on them: both generals and both aides fight among the soldiers.
+void BM_HeadlessFrameOfADuelInContact(benchmark::State& state)
+{
+    FrameTimes small;
+    FrameTimes large;
+    for (auto _ : state) {
+        small = RunContact(20, 15, 48, 24, true);
+        large = RunContact(48, 25, 22, 16, true);
+    }
+    state.counters["duel 2x300 mean ms"] = small.meanMs;
+    state.counters["duel 2x300 worst ms"] = small.worstMs;
+    state.counters["duel 2x300 share of 16.7 ms"] = small.meanMs / 16.7;
+    state.counters["duel 2x1200 mean ms"] = large.meanMs;
+    state.counters["duel 2x1200 worst ms"] = large.worstMs;
+    state.counters["duel ratio 1200/300"] = small.meanMs > 0 ? large.meanMs / small.meanMs : 0;
+}
+BENCHMARK(BM_HeadlessFrameOfADuelInContact)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

@@ -1,6 +1,6 @@
--- The battle demo's stand-in for the selection screen: it is handed the two armies' generals, chooses each duel's
--- pair in army order and preloads it. The second pair is chosen while the first field still runs, and after the
--- second duel the battle goes back to the selection screen. Until the formations stand the soldiers up, each field
+-- The battle demo's stand-in for the selection screen: it is handed the two armies' generals and chooses the duel's
+-- pair, the first of each army, with the player's second general as his aide, and preloads it. The duel then runs
+-- to its end without a player; the end words close the demo. Until the formations stand the soldiers up, the field
 -- gets a block of soldiers per side made here and sent running at the other.
 BattleDemo = {}
 
@@ -16,20 +16,13 @@ function BattleDemo.ChoosePair(index)
     local left, right = BattleDemo.left[index], BattleDemo.right[index]
     Debugging.Log("BattleDemo chooses " .. left .. " against " .. right)
     local war = WarControl.Instance
-    -- The computer's general stands at the back point, the player's at the front one.
-    war:SetGeneralName(left, right, 0, 1, "")
-    war:PreLoadResource()
-end
-
-function BattleDemo.OnFieldRunning(field)
-    if field < BattleDemo.left.Length and field < BattleDemo.right.Length then
-        BattleDemo.ChoosePair(field)
-    else
-        import("GamePublic")
-        import("GameStatesManager")
-        import("StateManager")
-        GamePublic.Instance.GameStatesManager:ChangeState("BattleSelectState")
+    local aide = ""
+    if index + 1 < BattleDemo.right.Length then
+        aide = BattleDemo.right[index + 1]
     end
+    -- The computer's general stands at the back point, the player's at the front one.
+    war:SetGeneralName(left, right, 0, 1, aide)
+    war:PreLoadResource()
 end
 
 function BattleDemo.OnFieldBuilt(leftName, rightName)

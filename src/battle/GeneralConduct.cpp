@@ -15,7 +15,6 @@
 #include "engine/tween/ValueTweens.h"
 #include "framework/AnimationComponent.h"
 #include "framework/TimerManager.h"
-#include "skills/MagicExtendControl.h"
 
 #include <algorithm>
 
@@ -127,17 +126,6 @@ bool WaitsForPair(const GeneralControl& general)
 
 } // namespace
 
-bool EnterIdle(GeneralControl& general, float& leftGeneralIdleTime)
-{
-    if (general.isEscape) {
-        general.ChangeState("StatesEscape");
-        return true;
-    }
-    general.PlayAnimationWait();
-    leftGeneralIdleTime = static_cast<float>(BattleDraw::Range(8, 15));
-    return false;
-}
-
 void OnGeneralIdle(GeneralControl& general, float& timeTick, float& leftGeneralIdleTime)
 {
     WarControl& war = WarControl::Instance();
@@ -239,15 +227,6 @@ void OnGeneralRetreat(GeneralControl& general)
 float AttackCoolDown(const GeneralControl& general)
 {
     return (1 - static_cast<float>(Strength(&general)) / 120) * 0.5f;
-}
-
-bool Attack(GeneralControl& general)
-{
-    if (MagicExtendControl::Instance().CheckIsCanRelease(general.side)) {
-        return false;
-    }
-    general.PlayAnimationAttack();
-    return true;
 }
 
 void LeftAssaultTimer(GeneralControl& general, float& timeTick, float& leftGeneralIdleTime)

@@ -7,8 +7,6 @@ class GeneralControl;
 // timers and hand them in.
 namespace general_conduct {
 
-// Entry of the idle state: a fleeing general goes on fleeing (true); any other waits for a span of 8 to 14 s.
-bool EnterIdle(GeneralControl& general, float& leftGeneralIdleTime);
 // The Left main general's decisions while he stands and the fight runs: advance, charge or flee.
 void OnGeneralIdle(GeneralControl& general, float& timeTick, float& leftGeneralIdleTime);
 // The advance: stopped behind a friend, waiting for his pair, or closing on the enemy general.
@@ -17,8 +15,6 @@ void OnGeneralRun(GeneralControl& general);
 void OnGeneralRetreat(GeneralControl& general);
 // Seconds before a general's blow: 0.5 for no strength, none from 120 on.
 float AttackCoolDown(const GeneralControl& general);
-// The blow at the end of the cool-down, unless a special kill takes its place (false then).
-bool Attack(GeneralControl& general);
 // A Left general kept fighting decides, after his span, that his army charges.
 void LeftAssaultTimer(GeneralControl& general, float& timeTick, float& leftGeneralIdleTime);
 // The fall: weapon and horse fly off, the body bounces, fades, and a moment later the duel ends for a main

@@ -1,10 +1,13 @@
 #include "battle/StatesAttack.h"
 
+#include "battle/GeneralConduct.h"
+#include "battle/GeneralControl.h"
 #include "battle/SoldierControl.h"
 #include "data/DataManager.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "framework/startup/GamePublic.h"
+#include "skills/MagicExtendControl.h"
 #include "skills/WiseControl.h"
 
 StatesAttack::StatesAttack(Entity* entity)
@@ -64,16 +67,19 @@ void StatesAttack::Update()
 
 void StatesAttack::OnGeneralCoolDown()
 {
-    // A general's cool-down comes with the generals.
+    if (auto* general = dynamic_cast<GeneralControl*>(manEntity)) {
+        timeCoolDownTick = general_conduct::AttackCoolDown(*general);
+    }
 }
 
 bool StatesAttack::OnGeneralSpecialKill()
 {
-    // Special kills come with the generals and the skills.
-    return false;
+    return MagicExtendControl::Instance().CheckIsCanRelease(manEntity->side);
 }
 
 void StatesAttack::OnGeneralAssaultTimer()
 {
-    // The Left general's assault timer comes with the generals.
+    if (auto* general = dynamic_cast<GeneralControl*>(manEntity)) {
+        general_conduct::LeftAssaultTimer(*general, timeTick, leftGeneralIdleTime);
+    }
 }

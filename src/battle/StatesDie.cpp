@@ -1,5 +1,7 @@
 #include "battle/StatesDie.h"
 
+#include "battle/GeneralConduct.h"
+#include "battle/GeneralControl.h"
 #include "battle/SoldierControl.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
@@ -80,5 +82,7 @@ void StatesDie::SoldierDisappear()
 
 void StatesDie::GeneralDeath()
 {
-    // A general's fall comes with the generals.
+    if (auto* general = dynamic_cast<GeneralControl*>(manEntity)) {
+        general_conduct::GeneralDeath(*general);
+    }
 }

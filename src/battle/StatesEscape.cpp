@@ -1,5 +1,7 @@
 #include "battle/StatesEscape.h"
 
+#include "battle/GeneralConduct.h"
+#include "battle/GeneralControl.h"
 #include "battle/SoldierControl.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -50,5 +52,7 @@ void StatesEscape::OnSoldierRestreat()
 
 void StatesEscape::OnGeneralRetreat()
 {
-    // A general's retreat comes with the generals.
+    if (auto* general = dynamic_cast<GeneralControl*>(manEntity)) {
+        general_conduct::OnGeneralRetreat(*general);
+    }
 }

@@ -1,5 +1,7 @@
 #include "battle/StatesIdle.h"
 
+#include "battle/GeneralConduct.h"
+#include "battle/GeneralControl.h"
 #include "battle/SoldierControl.h"
 #include "engine/core/Random.h"
 
@@ -32,5 +34,7 @@ void StatesIdle::Update()
 
 void StatesIdle::OnGeneralIdle()
 {
-    // The computer general's timing of advance, assault and flight comes with the generals.
+    if (auto* general = dynamic_cast<GeneralControl*>(humanEntity)) {
+        general_conduct::OnGeneralIdle(*general, timeTick, leftGeneralIdleTime);
+    }
 }

@@ -1,5 +1,7 @@
 #include "battle/StatesRun.h"
 
+#include "battle/GeneralConduct.h"
+#include "battle/GeneralControl.h"
 #include "battle/SoldierControl.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -177,5 +179,7 @@ void StatesRun::SoldierRandomRun()
 
 void StatesRun::OnGeneralRun()
 {
-    // A general's advance and his spacing with his aide come with the generals.
+    if (auto* general = dynamic_cast<GeneralControl*>(manEntity)) {
+        general_conduct::OnGeneralRun(*general);
+    }
 }

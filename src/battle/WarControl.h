@@ -128,9 +128,6 @@ public:
     std::vector<int> GetAideGroupSkill(int side) const;
     // A general's blow: the reached stretch of his row is damaged when an enemy stands in it.
     bool OnGenenralHitChecking(int side, int damage, int dir, int range, int xPos, int yPos);
-    // Every enemy of `side` whose cell lies in columns xS to xE of the row is damaged; true when anyone was.
-    bool CheckDamage(int side, int gDamage, int gType, const std::string& force, int dir, int xS, int xE, int yPos,
-                     bool isFire);
     // A main general fell: the duel's slow end begins.
     void OnGeneralDead(int side);
     // The duel is over, lost by `loseSize` (Left, else Right) by retreat or fall: recorded, announced and paused,
@@ -262,7 +259,7 @@ private:
     ManPtr SearchEnemy(const SoldierControl& soldier, int side,
                        const std::unordered_set<const HumanEntity*>& enemySet) const;
     void ApplyRushRule();
-    // The victim side's general and aide in the stretch of a blow; they join with the generals.
+    // The victim side's general and aide in the stretch of a blow.
     bool DamageGeneralsInStretch(int side, int gDamage, int gType, int xS, int xE, int yPos, bool isFire);
     const std::shared_ptr<ManList>& SoldiersOf(int side) const;
     void RebuildGrid();

@@ -1,9 +1,11 @@
 #include "battle/BattleScripts.h"
 #include "battle/GeneralAideControl.h"
 #include "battle/GeneralControl.h"
+#include "battle/SoldierControl.h"
 #include "battle/WarControl.h"
 #include "battle/WarStatesManager.h"
 #include "campaign/AssaultCGUIControl.h"
+#include "data/DataForce.h"
 #include "data/DataManager.h"
 #include "data/GeneralInfo.h"
 #include "data/LuaDataManager.h"
@@ -143,6 +145,9 @@ void WarControl::OnAssaultMoveToGeneral()
         EachSoldier(side == kLeft ? leftSoliders : rightSoliders, [&](HumanEntity& man) {
             if (!man.isEscape) {
                 man.SetRun();
+                const auto* soldier = dynamic_cast<const SoldierControl*>(&man);
+                womanCharged = womanCharged || (soldier != nullptr && soldier->m_forceData != nullptr &&
+                                                soldier->m_forceData->IsWoman);
             }
         });
         GeneralControl* charging = AsGeneral(*general);
@@ -222,20 +227,18 @@ bool WarControl::OnGenenralHitChecking(int side, int damage, int dir, int range,
     return false;
 }
 
-bool WarControl::CheckDamage(int side, int gDamage, int gType, const std::string& force, int dir, int xS, int xE,
-                             int yPos, bool isFire)
+bool WarControl::DamageGeneralsInStretch(int side, int gDamage, int gType, int xS, int xE, int yPos, bool isFire)
 {
     const bool victimsLeft = side == kRight;
     bool damaged = false;
-    (void)force;
-    (void)dir;
     for (const ManPtr* victim : {victimsLeft ? &leftGeneral : &rightGeneral, victimsLeft ? &m_aideLeft : &m_aideRight}) {
         // Held for the step: a fall may clear the slot.
         ManPtr held = *victim;
         GeneralControl* general = AsGeneral(held);
         if (general != nullptr && general->locationX >= xS && general->locationX <= xE &&
             general->locationY == yPos) {
-            damaged = general->OnDamage(gDamage, gType, isFire) || damaged;
+            general->OnDamage(gDamage, gType, isFire);
+            damaged = true;
         }
     }
     return damaged;

@@ -341,12 +341,6 @@ bool WarControl::CheckDamage(int side, int gDamage, int gType, const std::string
     return DamageGeneralsInStretch(side, gDamage, gType, xS, xE, yPos, isFire) || damaged;
 }
 
-bool WarControl::DamageGeneralsInStretch(int, int, int, int, int, int, bool)
-{
-    // The generals' and aides' damage step comes with them.
-    return false;
-}
-
 bool WarControl::OnMagicHitChecking(int side, int gDamage, engine::Vector3 pos, int region, bool isFire)
 {
     const int half = region / 2;

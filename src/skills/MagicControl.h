@@ -46,7 +46,7 @@ public:
     std::shared_ptr<XMLDataMagicGroup> GetMagicGroupInfo(const std::string& magicID);
     // Whether the running skill joined a cast already going; false after an error line when it is not running.
     bool GetIsNoCameraFollow(const std::string& magicID);
-    // The side's sword gauge drops (the HUD's rule).
+    // The side's gauge drops by half a gauge, never below a twentieth.
     void ReduceGeneralSword(int side);
     // Destroys the overlay and every running skill's object, and empties the running table.
     void UnInitialize() override;

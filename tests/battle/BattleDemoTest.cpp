@@ -33,7 +33,10 @@ std::string RunDemo()
         RegisterGameComponents(engine::ComponentRegistry::Global());
         app.Scenes().RegisterScene("battle-demo", [] { BuildBattleDemo(); });
         app.Scenes().LoadSceneNow("battle-demo");
-        app.RunFrames(1800);
+        // A bound of 600 s of battle; the demo quits once the duel has ended.
+        for (int frame = 0; frame < 36000 && !app.IsQuitRequested(); ++frame) {
+            app.RunFrame();
+        }
         if (engine::GameObject* demo = engine::GameObject::Find("BattleDemo")) {
             summary = demo->GetComponent<BattleDemo>()->Summary();
         }
@@ -44,16 +47,18 @@ std::string RunDemo()
     return summary;
 }
 
-TEST(BattleDemoTest, TwoRunsWithOneSeedGiveTheSameSummaryOfTwoFieldsBuiltInTurn)
+TEST(BattleDemoTest, TwoRunsWithOneSeedFightTheSameDuelToItsEnd)
 {
     engine::LogCapture log;
     const std::string first = RunDemo();
     const std::string second = RunDemo();
     EXPECT_EQ(first, second);
-    // The first field is torn down by the second pair's entry, each general halved and doubled once by his duel.
-    EXPECT_NE(first.find("field 1 "), std::string::npos) << first;
-    EXPECT_NE(first.find("; field 2 "), std::string::npos) << first;
-    EXPECT_EQ(log.Count("BattleReadyControl.SetProgress 10%"), 4u);
+    EXPECT_NE(first.find("sub-states WarStatesRunning"), std::string::npos) << first;
+    EXPECT_NE(first.find("WarStatesEnd"), std::string::npos) << first;
+    EXPECT_NE(first.find("; field 1 "), std::string::npos) << first;
+    EXPECT_EQ(first.find("; field 2 "), std::string::npos) << first;
+    EXPECT_NE(first.find("isActive false"), std::string::npos) << first;
+    EXPECT_EQ(log.Count("BattleReadyControl.SetProgress 10%"), 2u);
     EXPECT_TRUE(log.Texts(engine::LogType::Error).empty()) << log.Texts(engine::LogType::Error).front();
 }
 

@@ -13,6 +13,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/ComponentRegistry.h"
+#include "framework/DataGlobalConfig_CS.h"
 #include "framework/GlobalConfig.h"
 #include "framework/ResourcesManager.h"
 #include "framework/ScriptHostFixture.h"
@@ -86,6 +87,18 @@ protected:
         War().WarType = WarControl::WarTypeEnum::ArmyEncounters;
         War().LeftArmy = leftArmy;
         War().RightArmy = rightArmy;
+    }
+
+    // The config of the packaged content for the generals' body rows: the Right side's types from 600, the Left
+    // side's from 800, 10 apart, the sprites under "Shape".
+    static void UseBodyKeys()
+    {
+        auto config = std::make_shared<DataGlobalConfig_CS>();
+        config->PathShape = "Shape";
+        config->GeneralTypeRedStart = 800;
+        config->GeneralTypeGreenStart = 600;
+        config->GeneralTypeStep = 10;
+        GlobalConfig::Data = config;
     }
 
     // A file of the packaged content, copied into the test's content folder.

@@ -228,8 +228,6 @@ TEST_F(GeneralConductTest, TheCoolDownFallsWithStrengthAndTheLeftGeneralInAFight
     EXPECT_FLOAT_EQ(general_conduct::AttackCoolDown(Left()), 0.25f);
     left->Strength = 120;
     EXPECT_FLOAT_EQ(general_conduct::AttackCoolDown(Left()), 0);
-    // No special kill exists yet: the blow is played.
-    EXPECT_TRUE(general_conduct::Attack(Left()));
 
     float tick = 0;
     float span = 0.5f;

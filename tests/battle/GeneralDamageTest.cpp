@@ -257,6 +257,10 @@ TEST_F(GeneralDamageTest, AnAidesFallLeavesHisSideFightingWithTheSlotFreedAndHim
     EXPECT_EQ(aide.GetStateName(), "StatesDie");
     EXPECT_TRUE(WiseControl::Instance().IsRebornRight);
     EXPECT_EQ(War().state(), "WarStatesRunning");
+    // Once he has bounced, faded and gone, his slot is free and the duel goes on.
+    app.RunFrames(60 * 4);
+    EXPECT_EQ(War().m_aideRight, nullptr);
+    EXPECT_EQ(War().state(), "WarStatesRunning");
 }
 
 TEST_F(GeneralDamageTest, TheInstantKillShowsItsCircleNowAndAgainAMomentLater)

@@ -55,6 +55,19 @@ protected:
         for (const auto& g : {left, right, leftAide, rightAide}) {
             g->SetCurHP(100);
         }
+        // Bodies whose clips last a few frames, so a reaction holds its state until a frame step ends it.
+        auto body = std::make_shared<DataThingsGeneral>();
+        body->Directory = "Test";
+        for (std::string* clip : {&body->Wait, &body->Walk, &body->Attack, &body->Attack2, &body->Attack3,
+                                  &body->Attack5, &body->Attack6, &body->Attack7, &body->Attack8, &body->Spell1,
+                                  &body->Spell2, &body->Defense, &body->Pain, &body->Death, &body->Win}) {
+            *clip = "f0,f1,f2,f3";
+        }
+        for (WarControl::ManPtr* man : {&War().leftGeneral, &War().rightGeneral, &War().m_aideLeft, &War().m_aideRight}) {
+            if (*man != nullptr && m_testBodies) {
+                General(*man).m_animGeneralData = body;
+            }
+        }
         BattleFightingControl_CS::Instance().Initialize();
         War().m_statesManager->ChangeState("WarStatesRunning");
         War().SetIsPause(false);
@@ -90,4 +103,6 @@ protected:
     }
 
     std::shared_ptr<GeneralInfo> left, right, leftAide, rightAide;
+    // The fields' generals get the test's bodies in place of the rows they were built with.
+    bool m_testBodies = true;
 };

@@ -45,6 +45,13 @@ protected:
         ArmiesMeet({"左将"}, {"右将"});
         War().SetGeneralName("左将", "右将", 0, 1, "");
         War().Initialize();
+        // The soldiers fight alone here: a test that needs a general places its own.
+        for (WarControl::ManPtr* general : {&War().leftGeneral, &War().rightGeneral}) {
+            if (*general != nullptr) {
+                (*general)->Destroy();
+                *general = nullptr;
+            }
+        }
         War().m_statesManager->ChangeState("WarStatesRunning");
         War().SetIsPause(false);
         MagicControl::Reset();

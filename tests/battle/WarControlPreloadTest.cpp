@@ -43,12 +43,7 @@ protected:
         }
         LuaDataManager::Force =
             std::make_shared<LuaDataLoader>(LuaDataRecordTypeOf<DataForce>(), "DataForce", "ShortName");
-        auto config = std::make_shared<DataGlobalConfig_CS>();
-        config->PathShape = "Shape";
-        config->GeneralTypeRedStart = 800;
-        config->GeneralTypeGreenStart = 600;
-        config->GeneralTypeStep = 10;
-        GlobalConfig::Data = config;
+        UseBodyKeys();
         Run(kScripts);
         Run(kSceneScripts);
         for (const char* name : {"左将", "右将"}) {
@@ -155,11 +150,12 @@ TEST_F(WarControlPreloadTest, ThePreloadedSpritesAreTheOnesTheAnimationsLoadForB
     War().SetGeneralName("左将", "右将", 0, 1, "");
     War().PreLoadResource();
     const std::vector<std::string>& paths = War().m_warResource;
-    // 19 body, 18 weapon and 18 horse animations of 4 frames for each general, 7 soldier animations for each side.
-    EXPECT_EQ(paths.size(), 2u * (19 + 18 + 18) * 4 + 2u * 7 * 4);
-    for (const char* path : {"Shape/Army/General/Red/Type1Weapon1/Wait0", "Shape/Army/General/Green/Type1Weapon1/Win3",
-                             "Shape/Army/Weapon/Sword/Death3", "Shape/Army/Horse/Plain/Walk1",
-                             "Shape/Army/Soldier/FootRed/Pain0", "Shape/Army/Soldier/FootBlue/Wait2"}) {
+    // Every frame of the packaged tables' 19 body, 18 weapon and 18 horse animations of each general (74, 71 and 71
+    // frames, shared frames counted each time) and of the 7 soldier animations of each side (20 frames).
+    EXPECT_EQ(paths.size(), 2u * (74 + 71 + 71) + 2u * 20);
+    for (const char* path : {"Shape/Army/General/Red/Type1/LMWait0", "Shape/Army/General/Green/Type1/LMWin2",
+                             "Shape/Army/Weapon/Sword/LMSpin3", "Shape/Army/Horse/Plain/LMWalk1",
+                             "Shape/Army/Soldier/FootRed/LMPain0", "Shape/Army/Soldier/FootBlue/LMWait1"}) {
         EXPECT_NE(std::find(paths.begin(), paths.end(), path), paths.end()) << path;
     }
 }
@@ -181,7 +177,7 @@ TEST_F(WarControlPreloadTest, AMissingOrUnshownWeaponOrHorseIsReplacedByARandomJ
     EXPECT_EQ(left->Horse, "");
     EXPECT_TRUE(right->Weapon == "铁剑" || right->Weapon == "长枪") << right->Weapon;
     EXPECT_TRUE(right->Horse == "劣马" || right->Horse == "骏马" || right->Horse == "白马") << right->Horse;
-    EXPECT_EQ(War().m_warResource.size(), 2u * (19 + 18 + 18) * 4 + 2u * 7 * 4);
+    EXPECT_EQ(War().m_warResource.size(), 2u * (74 + 71 + 71) + 2u * 20);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "data/CityInfo.h"
+#include "data/DataForce.h"
 #include "data/DataManager.h"
 #include "data/GeneralInfo.h"
 #include "data/KingInfo.h"
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 
@@ -107,6 +109,28 @@ TEST_F(FirstEraStoreTest, ASecondCheckFindsNothingToRepair)
     Store().CheckData();
     EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
     EXPECT_TRUE(log.Texts(engine::LogType::Warning).empty());
+}
+
+// So that every formation can be seen in a battle of the era, with its foot and its horse in their places.
+TEST_F(FirstEraStoreTest, TheGeneralsUseEveryFormationBetweenThemAndSomeLeadFootAndHorseTogetherOrArchers)
+{
+    std::set<std::string> formations;
+    int mixed = 0;
+    int mixedArchers = 0;
+    for (const auto& [name, general] : Store().Generals()) {
+        formations.insert(general->UseBattleArray);
+        std::shared_ptr<DataForce> force = M::Force->GetInfoByName<DataForce>(general->UseForce);
+        ASSERT_NE(force, nullptr) << name;
+        if (general->SoldierCur() > 0 && general->KnightCur() > 0) {
+            ++mixed;
+            mixedArchers += force->IsArchers ? 1 : 0;
+        }
+    }
+    for (const char* formation : {"方", "圆", "冲", "雁", "玄", "鱼", "钩", "锥", "箭"}) {
+        EXPECT_TRUE(formations.count(formation) == 1) << formation;
+    }
+    EXPECT_GE(mixed, 2);
+    EXPECT_GE(mixedArchers, 1);
 }
 
 } // namespace

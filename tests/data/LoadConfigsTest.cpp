@@ -21,7 +21,7 @@ TEST_F(LoadConfigsTest, TheGamesContentFillsEveryConfigMemberWithoutAnError)
     EXPECT_EQ(FilledMembers(), MembersBefore("")) << "every member is filled";
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 
-    EXPECT_EQ(M::Battle->Data().size(), 4u);
+    EXPECT_EQ(M::Battle->Data().size(), 9u);
     EXPECT_EQ(M::Force->Data().size(), 4u);
     EXPECT_EQ(M::ResourcePath->Data().size(), 4u);
     EXPECT_FALSE(M::Language->Data().empty());

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Draws the frames of the general skills' effects: coloured bursts, water spouts and bubbles, tubs and their
-splinters, fires and a blast ring. A few small frames each; the same seed gives the same files, byte for byte.
+splinters and fires. A few small frames each; the same seed gives the same files, byte for byte.
 
 Files under content/kqmq2/Shape/Magic/: Water/w0..w3 and Water/p0..p1 (spout and bubble), Tub/t0..t1 and
-Tub/s0..s1 (tub and splinter), Burst/x0..x2 (flash), Fire/f0..f2 (flames), KillCircle/k0..k3 (ring).
+Tub/s0..s1 (tub and splinter), Burst/x0..x2 (flash), Fire/f0..f2 (flames). The blast ring
+KillCircle/k0..k3 is the battle generals' own (make_battle_generals.py).
 
 Run from the repository root: python3 tools/content/make_magic_sprites.py [--seed N] [--out DIR]
 """
@@ -74,15 +75,6 @@ def flame(rng, frame):
     return picture
 
 
-def ring(frame):
-    picture = Canvas(SIZE, SIZE)
-    radius = 4 + frame * 2
-    for step in range(48):
-        angle = step * 2 * math.pi / 48
-        picture.put(round(12 + math.cos(angle) * radius), round(12 + math.sin(angle) * radius), (250, 200, 60, 255))
-    return picture
-
-
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--seed", type=int, default=11)
@@ -96,7 +88,6 @@ def main():
         "Tub": [(f"t{i}", tub(i, wood)) for i in range(2)] + [(f"s{i}", splinter(rng, wood)) for i in range(2)],
         "Burst": [(f"x{i}", burst(rng, i, (250, 150, 40, 255))) for i in range(3)],
         "Fire": [(f"f{i}", flame(rng, i)) for i in range(3)],
-        "KillCircle": [(f"k{i}", ring(i)) for i in range(4)],
     }
     for folder, pictures in frames.items():
         (magic / folder).mkdir(parents=True, exist_ok=True)

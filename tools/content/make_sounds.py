@@ -1,13 +1,18 @@
 #!/usr/bin/env python3
-"""Writes the demo sounds: the click "kqmq2/Sound/ACCEPT", the skill effects "kqmq2/Sound/M026SND01" (a water
-spout) and "kqmq2/Sound/M004SND01" (rolling tubs), and the music loop "kqmq2/Music/Theme01".
+"""Writes the demo sounds: the click "kqmq2/Sound/ACCEPT", the music loop "kqmq2/Music/Theme01", the skill effects
+"kqmq2/Sound/M026SND01" (a water spout) and "kqmq2/Sound/M004SND01" (rolling tubs), and the battle's
+sounds under "kqmq2/Sound/": the blow that lands ("HIT01"), the parry ("DEFENSE"), a general's fall ("YELL03"),
+the won duel ("VICTORY"), a death ("DEATH3"), the charge ("CHARGE-00"), the rush ("RUSH01"), and the sounds the
+general-type table names (its rush, yield, victory and death sounds).
 
 Run from the repository root: python3 tools/content/make_sounds.py
-Both are 16-bit mono WAV files, synthesised from fixed numbers, so every run writes the same bytes.
+All are 16-bit mono WAV files, synthesised from fixed numbers and a seeded noise source, so every run writes the
+same bytes.
 """
 
 import math
 import pathlib
+import random
 import struct
 import wave
 
@@ -115,11 +120,133 @@ def theme(rate=11025):
     return out
 
 
+RATE = 22050
+
+
+def envelope(t, attack, decay):
+    return min(1.0, t / attack) * math.exp(-t * decay)
+
+
+def noise(seed):
+    rng = random.Random(seed)
+    return lambda: rng.uniform(-1.0, 1.0)
+
+
+def blow(seconds=0.25, seed=1):
+    """A blow that lands: a low thump under a short burst of noise, darkened by a one-pole filter."""
+    white, out, low = noise(seed), [], 0.0
+    for i in range(int(RATE * seconds)):
+        t = i / RATE
+        low += 0.25 * (white() - low)
+        thump = math.sin(2 * math.pi * (90 - 120 * t) * t) * envelope(t, 0.002, 18)
+        out.append(0.7 * thump + 0.5 * low * envelope(t, 0.001, 30))
+    return out
+
+
+def clang(seconds=0.6, base=620.0):
+    """Steel on steel: inharmonic partials that ring and die away."""
+    partials = [(1.0, 1.0, 7), (2.76, 0.6, 9), (5.4, 0.4, 12), (8.93, 0.25, 16)]
+    out = []
+    for i in range(int(RATE * seconds)):
+        t = i / RATE
+        out.append(0.5 * sum(level * math.sin(2 * math.pi * base * ratio * t) * envelope(t, 0.001, decay)
+                             for ratio, level, decay in partials))
+    return out
+
+
+def voice(seconds, start, end, vowel, seed, vibrato=5.0):
+    """A shout or a groan: a buzzing pitch gliding from `start` to `end` Hz through two vowel resonances."""
+    white, out = noise(seed), []
+    phase = 0.0
+    first, second = vowel
+    states = [[0.0, 0.0], [0.0, 0.0]]
+    for i in range(int(RATE * seconds)):
+        t = i / RATE
+        pitch = start + (end - start) * t / seconds + 4 * math.sin(2 * math.pi * vibrato * t)
+        phase = (phase + pitch / RATE) % 1.0
+        source = (2 * phase - 1) + 0.15 * white()
+        mixed = 0.0
+        for state, centre in zip(states, (first, second)):
+            # A two-pole resonance at the vowel's formant.
+            r, w = 0.97, 2 * math.pi * centre / RATE
+            value = source + 2 * r * math.cos(w) * state[0] - r * r * state[1]
+            state[1], state[0] = state[0], value
+            mixed += value * (1 - r)
+        shape = min(1.0, t / 0.04) * min(1.0, (seconds - t) / 0.15)
+        out.append(0.9 * mixed * shape)
+    return out
+
+
+def fanfare(notes, beat=0.16, base=392.0):
+    """A brass-like call: each note a few harmonics with a soft attack."""
+    out = []
+    for step, beats in notes:
+        frequency = base * 2 ** (step / 12)
+        length = beats * beat
+        for i in range(int(RATE * length)):
+            t = i / RATE
+            shape = min(1.0, t / 0.02) * min(1.0, (length - t) / 0.03)
+            out.append(0.35 * shape * sum(math.sin(2 * math.pi * frequency * k * t) / k for k in (1, 2, 3, 4)))
+    return out
+
+
+def drums(seconds, hits, seed):
+    """War drums: a falling low tone at each hit time, with a little skin noise."""
+    white, out = noise(seed), [0.0] * int(RATE * seconds)
+    for when, level in hits:
+        first = int(when * RATE)
+        for i in range(first, min(len(out), first + int(RATE * 0.35))):
+            t = (i - first) / RATE
+            out[i] += level * (math.sin(2 * math.pi * (70 + 60 * math.exp(-t * 20)) * t) + 0.2 * white()) \
+                * envelope(t, 0.002, 9)
+    return out
+
+
+def normalised(samples, peak=0.8):
+    """The sound scaled so that its loudest sample reaches `peak`: the synthesised shapes vary widely in level."""
+    top = max(abs(sample) for sample in samples) or 1.0
+    return [sample * peak / top for sample in samples]
+
+
+def mix(*tracks):
+    length = max(len(track) for track in tracks)
+    return [sum(track[i] for track in tracks if i < len(track)) for i in range(length)]
+
+
+def rush(seconds=1.2, seed=5):
+    """Many feet and hooves: noise swelling and fading, drummed under."""
+    white, out, low = noise(seed), [], 0.0
+    for i in range(int(RATE * seconds)):
+        t = i / RATE
+        low += 0.08 * (white() - low)
+        swell = math.sin(math.pi * t / seconds)
+        out.append(1.2 * low * swell * (0.7 + 0.3 * math.sin(2 * math.pi * 9 * t)))
+    return mix(out, drums(seconds, [(k * 0.15, 0.35) for k in range(8)], seed + 1))
+
+
+# Name -> samples: the fixed names the battle plays and the ones of the general-type table.
+BATTLE_SOUNDS = {
+    "HIT01": lambda: blow(),
+    "DEFENSE": lambda: clang(),
+    "YELL03": lambda: voice(0.7, 260, 170, (700, 1200), 3),
+    "VICTORY": lambda: fanfare([(0, 1), (4, 1), (7, 1), (12, 3)]),
+    "DEATH3": lambda: voice(0.9, 190, 90, (500, 900), 4, vibrato=3.0),
+    "CHARGE-00": lambda: mix(voice(0.8, 420, 520, (800, 1500), 6), drums(0.8, [(0.0, 0.5), (0.3, 0.5)], 7)),
+    "CHARGE-01": lambda: mix(voice(0.8, 200, 260, (650, 1100), 8), drums(0.8, [(0.0, 0.6), (0.3, 0.6)], 9)),
+    "RUSH01": lambda: rush(),
+    "YIELD-01": lambda: voice(0.6, 230, 140, (600, 1000), 10),
+    "VICTORY-01": lambda: fanfare([(0, 1), (7, 1), (5, 1), (12, 3)], base=330.0),
+    "DEATH-01": lambda: voice(0.8, 170, 80, (450, 850), 12, vibrato=2.5),
+}
+
+
 def main():
     write_wav(CONTENT / "Sound" / "ACCEPT.wav", 22050, click())
     write_wav(CONTENT / "Sound" / "M026SND01.wav", 22050, splash())
     write_wav(CONTENT / "Sound" / "M004SND01.wav", 22050, rumble())
     write_wav(CONTENT / "Music" / "Theme01.wav", 11025, theme())
+    for name, make in BATTLE_SOUNDS.items():
+        write_wav(CONTENT / "Sound" / f"{name}.wav", RATE, normalised(make()))
 
 
 if __name__ == "__main__":

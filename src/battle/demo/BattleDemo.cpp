@@ -7,6 +7,7 @@
 #include "data/DataManager.h"
 #include "data/GeneralInfo.h"
 #include "data/KingInfo.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -147,35 +148,36 @@ void BattleDemo::Observe()
         m_summary = BuildSummary();
         std::printf("%s\n", m_summary.c_str());
         std::fflush(stdout);
+        if (engine::Application* app = engine::Application::Current()) {
+            app->Quit();
+        }
         return;
     }
     if (war.m_statesManager != nullptr && war.m_statesManager != m_field.lock()) {
         // A new field: its pair now fights with the counts it was built with.
         m_field = war.m_statesManager;
-        m_fieldFrames = 0;
-        m_fields.push_back({war.m_generalNameLeft, war.m_generalNameRight});
-        NoteCounts(1, war.m_generalNameLeft);
-        NoteCounts(1, war.m_generalNameRight);
-        CallBattleScript("BattleDemo.OnFieldBuilt",
-                         {engine::Value(war.m_generalNameLeft), engine::Value(war.m_generalNameRight)});
+        m_fields.push_back({war.m_generalNameLeft, war.m_generalNameRight, war.m_aideNameLeft, war.m_aideNameRight});
+        for (const std::string* name :
+             {&war.m_generalNameLeft, &war.m_generalNameRight, &war.m_aideNameLeft, &war.m_aideNameRight}) {
+            NoteCounts(1, *name);
+        }
+        CallBattleScript("BattleDemo.OnFieldBuilt", {engine::Value(war.m_generalNameLeft),
+                                                     engine::Value(war.m_generalNameRight)});
     }
     const std::string subState = war.state();
     if (!subState.empty() && std::find(m_subStates.begin(), m_subStates.end(), subState) == m_subStates.end()) {
         m_subStates.push_back(subState);
     }
-    if (m_field.expired() || ++m_fieldFrames != kFieldFrames) {
+    if (m_field.expired() || subState != "WarStatesEnd") {
         return;
     }
+    // The duel is over and its end words are shown: the demo stops here, with the field still standing.
     m_fields.back().leftSoldiers = war.leftSoliders->size();
     m_fields.back().rightSoldiers = war.rightSoliders->size();
-    const std::string current = GamePublic::Instance().GameStatesManager()->CurrentState()->Name();
-    CallBattleScript("BattleDemo.OnFieldRunning", {engine::Value(static_cast<int>(m_fields.size()))});
-    if (GamePublic::Instance().GameStatesManager()->CurrentState()->Name() != "WarState" && current == "WarState") {
-        for (const General& general : m_generals) {
-            NoteCounts(2, general.name);
-        }
-        m_handedBack = true;
+    for (const General& general : m_generals) {
+        NoteCounts(2, general.name);
     }
+    m_handedBack = true;
 }
 
 std::string BattleDemo::BuildSummary()
@@ -184,11 +186,22 @@ std::string BattleDemo::BuildSummary()
     for (const std::string& name : m_subStates) {
         line += " " + name;
     }
+    WarControl& war = WarControl::Instance();
     for (size_t i = 0; i < m_fields.size(); ++i) {
         const Field& field = m_fields[i];
-        line += "; field " + std::to_string(i + 1) + " " + field.left + " against " + field.right + " soldiers left " +
-                std::to_string(field.leftSoldiers) + ":" + std::to_string(field.rightSoldiers);
+        line += "; field " + std::to_string(i + 1) + " " + field.left + " against " + field.right + " aides " +
+                (field.leftAide.empty() ? "-" : field.leftAide) + ":" + (field.rightAide.empty() ? "-" : field.rightAide) +
+                " soldiers left " + std::to_string(field.leftSoldiers) + ":" + std::to_string(field.rightSoldiers);
     }
+    const bool leftLost = war.WarResult == WarControl::WarResultEnum::Win;
+    const std::string& loser = leftLost ? war.m_generalNameLeft : war.m_generalNameRight;
+    std::shared_ptr<GeneralInfo> loserRecord = GamePublic::Instance().DataManager()->Generals().Find(loser);
+    line += std::string("; result ") +
+            (war.WarResult == WarControl::WarResultEnum::Win    ? "Win"
+             : war.WarResult == WarControl::WarResultEnum::Lose ? "Lose"
+                                                                : "None") +
+            " IsEscape " + (war.IsEscape ? "true" : "false") + " loser " + loser + " isActive " +
+            (loserRecord != nullptr && loserRecord->IsActive ? "true" : "false");
     for (const General& general : m_generals) {
         line += "; " + general.name + " soldiers " + std::to_string(general.soldiers[0]) + ">" +
                 std::to_string(general.soldiers[1]) + ">" + std::to_string(general.soldiers[2]) + " knights " +
