@@ -204,3 +204,13 @@ void MagicScriptKit::SetScale(AnimationComponent* animation, float scale)
 {
     SetScale(animation, {scale, scale, scale});
 }
+
+bool MagicScriptKit::HitRegion(int side, int damage, engine::Vector3 point, int region, bool isFire)
+{
+    return WarControl::Instance().OnMagicHitChecking(side, damage, point, region, isFire);
+}
+
+engine::Vector3 MagicScriptKit::EnemyCentre(int enemySide)
+{
+    return WarControl::Instance().GetArmyCentrePoint(enemySide);
+}

@@ -66,6 +66,12 @@ struct MagicScriptKit
     static void CameraTo(float x, Callback<> then);
     static void CameraAt(float x);
 
+    // The battle's region hit: the men of the side opposite `side` inside the square of edge `region` around the
+    // point's x and z take `damage` as skill damage; true when anyone was hit.
+    static bool HitRegion(int side, int damage, engine::Vector3 point, int region, bool isFire);
+    // The centre of the enemy army (`enemySide`'s soldiers).
+    static engine::Vector3 EnemyCentre(int enemySide);
+
     // An integer in [a, b) and a float in [a, b] from the engine's generator.
     static int RandomInt(int a, int b);
     static float RandomFloat(float a, float b);

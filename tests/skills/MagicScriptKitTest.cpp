@@ -147,3 +147,33 @@ TEST_F(MagicScriptKitTest, OnlyALeftCastersEffectIsMirrored)
 }
 
 } // namespace
+
+TEST_F(MagicScriptKitTest, TheRegionHitStrikesTheOtherSideAroundThePointAndIsWatched)
+{
+    struct Seen
+    {
+        int side;
+        int damage;
+        engine::Vector3 point;
+        int region;
+        bool isFire;
+        bool damaged;
+    };
+    std::vector<Seen> seen;
+    War().m_magicHitObserver = [&](int side, int damage, engine::Vector3 point, int region, bool isFire,
+                                   bool damaged) { seen.push_back({side, damage, point, region, isFire, damaged}); };
+    const engine::Vector3 centre = Kit::EnemyCentre(2);
+    EXPECT_EQ(centre, engine::Vector3(200, 0, 20));
+    const bool near = Kit::HitRegion(1, 40, centre, 100, true);
+    const bool far = Kit::HitRegion(1, 40, {-900, 0, 0}, 100, false);
+    War().m_magicHitObserver = nullptr;
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].side, 1);
+    EXPECT_EQ(seen[0].damage, 40);
+    EXPECT_EQ(seen[0].point, centre);
+    EXPECT_EQ(seen[0].region, 100);
+    EXPECT_TRUE(seen[0].isFire);
+    EXPECT_EQ(seen[0].damaged, near);
+    EXPECT_FALSE(seen[1].isFire);
+    EXPECT_FALSE(far);
+}
