@@ -207,6 +207,11 @@ void MagicScriptKit::SetScale(AnimationComponent* animation, float scale)
 
 bool MagicScriptKit::HitRegion(int side, int damage, engine::Vector3 point, int region, bool isFire)
 {
+    // A script's frame can still run in the frame its duel ends; the field being torn down is struck no more.
+    const engine::Ref<WarSceneView>& scene = WarControl::Instance().m_warScene;
+    if (!scene || scene->IsDestroyRequested() || scene->GetGameObject()->IsDestroyRequested()) {
+        return false;
+    }
     return WarControl::Instance().OnMagicHitChecking(side, damage, point, region, isFire);
 }
 

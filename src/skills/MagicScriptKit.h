@@ -67,7 +67,8 @@ struct MagicScriptKit
     static void CameraAt(float x);
 
     // The battle's region hit: the men of the side opposite `side` inside the square of edge `region` around the
-    // point's x and z take `damage` as skill damage; true when anyone was hit.
+    // point's x and z take `damage` as skill damage; true when anyone was hit. Nothing is struck once the battle's
+    // field is gone or going.
     static bool HitRegion(int side, int damage, engine::Vector3 point, int region, bool isFire);
     // The centre of the enemy army (`enemySide`'s soldiers).
     static engine::Vector3 EnemyCentre(int enemySide);

@@ -217,4 +217,43 @@ TEST_F(MagicScriptsTest, OneWaveOfRollingTubsEndsBeforeASecondWouldCome)
     }
 }
 
+// A duel that ends while a script runs: the battle's field goes with its man root.
+struct CutCase
+{
+    const char* script;
+    double cutAt; // seconds of the cast
+};
+
+class MagicScriptTeardown : public MagicScriptsTest, public testing::WithParamInterface<CutCase>
+{
+};
+
+TEST_P(MagicScriptTeardown, ADuelEndingDuringTheScriptDropsItsPendingStepsAndItsObject)
+{
+    const CutCase& c = GetParam();
+    StartDuel({{"1", "10", std::string(c.script) + "_2"}});
+    int hitsAfterEnd = 0;
+    bool ended = false;
+    War().m_magicHitObserver = [&](int, int, engine::Vector3, int, bool, bool) { hitsAfterEnd += ended ? 1 : 0; };
+    Magic().SetMagic("1", 1);
+    RunFor(c.cutAt);
+    const engine::Ref<MagicItemBase> item = Magic().GetRunningItem("1");
+    ASSERT_TRUE(item) << "the script still runs at the cut";
+    ended = true;
+    War().UnInitialize();
+    RunFor(4);
+    EXPECT_EQ(hitsAfterEnd, 0);
+    EXPECT_FALSE(item) << "the skill's object is gone with the field";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, MagicScriptTeardown,
+    testing::Values(CutCase{"Magic504", 0.6}, CutCase{"Magic504", 1.4}, CutCase{"Magic505", 0.6},
+                    CutCase{"Magic505", 1.5}, CutCase{"Magic506", 0.6}, CutCase{"Magic506", 2.0},
+                    CutCase{"Magic507", 0.6}, CutCase{"Magic507", 2.0}, CutCase{"Magic508", 0.6},
+                    CutCase{"Magic508", 2.0}),
+    [](const testing::TestParamInfo<CutCase>& param) {
+        return std::string(param.param.script) + "At" + std::to_string(static_cast<int>(param.param.cutAt * 10));
+    });
+
 } // namespace
