@@ -49,6 +49,9 @@ protected:
         for (int id = 44005; id <= 44011; ++id) {
             effects.push_back(std::to_string(id));
         }
+        for (int id = 49001; id <= 49008; ++id) {
+            effects.push_back(std::to_string(id));
+        }
         for (const char* id : {"44001", "44003", "33001", "18002", "18003"}) {
             effects.push_back(id);
         }
