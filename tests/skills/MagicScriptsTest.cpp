@@ -25,6 +25,7 @@ struct Cast
 {
     std::vector<Hit> hits;
     double start = 0;
+    double realStart = 0;
     double scaledEnd = 0;
     double realEnd = 0;
     size_t left = 0;
@@ -79,6 +80,7 @@ protected:
         const double start = engine::Time::time();
         cast.start = start;
         const double realStart = engine::Time::realtimeSinceStartup();
+        cast.realStart = realStart;
         Magic().SetMagic(id, 1);
         RunToEnd();
         cast.scaledEnd = engine::Time::time() - start;
@@ -258,5 +260,26 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<CutCase>& param) {
         return std::string(param.param.script) + "At" + std::to_string(static_cast<int>(param.param.cutAt * 10));
     });
+
+// At a time scale of 1.5 the real-time timers and the routines' scaled waits drift apart: the half second before
+// the tubs' end is real, the spouts' 0.15 s apart are scaled.
+TEST_F(MagicScriptsTest, AtTimeScaleOneAndAHalfTimersRunInRealTimeAndRoutinesInScaledTime)
+{
+    const Cast cast = Run("Magic505", 2, 1.5f);
+    ASSERT_FALSE(cast.hits.empty());
+    const Hit& last = cast.hits.back();
+    EXPECT_NEAR(cast.realEnd - (last.realTime - cast.realStart), 0.5, 1.5 / 60);
+    EXPECT_NEAR(cast.scaledEnd - (last.time - cast.start), 0.75, 2.5 / 60);
+}
+
+TEST_F(MagicScriptsTest, AtTimeScaleOneAndAHalfASpoutRoutineWaitsInScaledTime)
+{
+    const Cast cast = Run("Magic504", 2, 1.5f);
+    ASSERT_EQ(cast.hits.size(), 8u);
+    for (size_t i = 1; i < cast.hits.size(); ++i) {
+        EXPECT_NEAR(cast.hits[i].time - cast.hits[i - 1].time, 0.15, 1.6 / 60) << i;
+        EXPECT_NEAR(cast.hits[i].realTime - cast.hits[i - 1].realTime, 0.1, 1.1 / 60) << i;
+    }
+}
 
 } // namespace
