@@ -14,11 +14,13 @@
 #include "framework/TimerManager.h"
 #include "framework/startup/GameComponents.h"
 #include "framework/startup/GamePublic.h"
+#include "skills/MagicControl.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <memory>
+#include <string>
 
 using namespace engine;
 
@@ -129,11 +131,15 @@ struct FrameTimes
 {
     double meanMs = 0;
     double worstMs = 0;
+    // With a skill cast: the mean of the frames in which the skill struck, and their number.
+    double skillMeanMs = 0;
+    int skillFrames = 0;
 };
 
 // Ten seconds of battle (ten retargeting passes) on a field of two blocks, each frame timed: the engine's
 // headless frame (the men's animations, tweens and arrows) and the battle's step.
-FrameTimes RunContact(int columns, int rows, float dx, float dz, bool withGenerals = false)
+FrameTimes RunContact(int columns, int rows, float dx, float dz, bool withGenerals = false,
+                      const std::string& magicID = "")
 {
     auto app = MakeField();
     GamePublic::Instance().InitConfigs();
@@ -143,16 +149,31 @@ FrameTimes RunContact(int columns, int rows, float dx, float dz, bool withGenera
     PlaceBlock(static_cast<int>(WarControl::Side::Left), columns, rows, dx, dz);
     PlaceBlock(static_cast<int>(WarControl::Side::Right), columns, rows, dx, dz);
     WarControl& war = WarControl::Instance();
+    bool struck = false;
+    war.m_magicHitObserver = [&struck](int, int, Vector3, int, bool, bool) { struck = true; };
+    if (!magicID.empty()) {
+        MagicControl::Instance().SetMagic(magicID, static_cast<int>(WarControl::Side::Left));
+    }
     FrameTimes times;
     constexpr int kFrames = 600;
     for (int i = 0; i < kFrames; ++i) {
+        struck = false;
         auto start = std::chrono::steady_clock::now();
         app->RunFrame();
         war.Update();
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         times.meanMs += ms / kFrames;
         times.worstMs = std::max(times.worstMs, ms);
+        if (struck) {
+            times.skillMeanMs += ms;
+            ++times.skillFrames;
+        }
     }
+    if (times.skillFrames > 0) {
+        times.skillMeanMs /= times.skillFrames;
+    }
+    war.m_magicHitObserver = nullptr;
+    MagicControl::Instance().UnInitialize();
     war.UnInitialize();
     WarControl::Reset();
     GamePublic::Reset();
@@ -242,5 +263,24 @@ void BM_HeadlessFrameOfADuelInContact(benchmark::State& state)
     state.counters["duel ratio 1200/300"] = small.meanMs > 0 ? large.meanMs / small.meanMs : 0;
 }
 BENCHMARK(BM_HeadlessFrameOfADuelInContact)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The 2 x 300 field with its duel, once without a cast and once while the Left general's fires (the demo's skill
+// of five fires, each striking around it on every frame) burn: the mean of the frames the fires struck in against
+// the mean frame without a cast, side by side in one run.
+void BM_HeadlessFrameOfADuelDuringFiveFires(benchmark::State& state)
+{
+    FrameTimes plain;
+    FrameTimes fires;
+    for (auto _ : state) {
+        plain = RunContact(20, 15, 48, 24, true);
+        fires = RunContact(20, 15, 48, 24, true, "18");
+    }
+    state.counters["no cast mean ms"] = plain.meanMs;
+    state.counters["fires mean ms"] = fires.skillMeanMs;
+    state.counters["fire frames"] = fires.skillFrames;
+    state.counters["fires share of 16.7 ms"] = fires.skillMeanMs / 16.7;
+    state.counters["ratio fires/no cast"] = plain.meanMs > 0 ? fires.skillMeanMs / plain.meanMs : 0;
+}
+BENCHMARK(BM_HeadlessFrameOfADuelDuringFiveFires)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

@@ -12,7 +12,12 @@ function WarState.OnEnter()
     war.IsPause = false
 end
 
-function WarState.OnExit() end
+-- A skill's grey overlay outlives the battle's scene, and a skill cut off by the end of the battle would still
+-- count as running in the next one.
+function WarState.OnExit()
+    import("MagicControl")
+    MagicControl.Instance:UnInitialize()
+end
 
 -- The end words of a duel: `side` lost it (1 the computer, 2 the player), by retreat (kind 1) or by a fall (2).
 -- They also settle what comes next, which WarState.Continue does once the player has read them.

@@ -10,6 +10,7 @@
 #include "framework/Callback.h"
 #include "framework/Singleton.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_set>
@@ -193,6 +194,9 @@ public:
     bool OnMagicHitChecking(int side, int gDamage, engine::Vector3 pos, int region, bool isFire);
     // The rectangle's y is its depth z.
     bool OnMagicHitChecking(int side, int gDamage, engine::Rect rect, bool isFire);
+    // Told of every square skill hit with its arguments and result; for tests that watch what skills strike.
+    std::function<void(int side, int gDamage, engine::Vector3 pos, int region, bool isFire, bool damaged)>
+        m_magicHitObserver;
     bool CheckDamage(int side, int gDamage, int gType, const std::string& force, int dir, int xS, int xE, int yPos,
                      bool isFire);
 

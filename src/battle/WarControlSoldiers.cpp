@@ -357,10 +357,15 @@ bool WarControl::CheckDamage(int side, int gDamage, int gType, const std::string
 bool WarControl::OnMagicHitChecking(int side, int gDamage, engine::Vector3 pos, int region, bool isFire)
 {
     const int half = region / 2;
-    return OnMagicHitChecking(side, gDamage,
-                              engine::Rect{pos.x - static_cast<float>(half), pos.z - static_cast<float>(half),
-                                           static_cast<float>(region), static_cast<float>(region)},
-                              isFire);
+    const bool damaged =
+        OnMagicHitChecking(side, gDamage,
+                           engine::Rect{pos.x - static_cast<float>(half), pos.z - static_cast<float>(half),
+                                        static_cast<float>(region), static_cast<float>(region)},
+                           isFire);
+    if (m_magicHitObserver) {
+        m_magicHitObserver(side, gDamage, pos, region, isFire, damaged);
+    }
+    return damaged;
 }
 
 bool WarControl::OnMagicHitChecking(int side, int gDamage, engine::Rect rect, bool isFire)

@@ -30,6 +30,7 @@
 #include "bindings/ResourcesManagerWrap.h"
 #include "bindings/ScreenControlWrap.h"
 #include "bindings/ScrollViewPanelWrap.h"
+#include "bindings/SkillWraps.h"
 #include "bindings/SoundControllerWrap.h"
 #include "bindings/StateMachineWraps.h"
 #include "bindings/TableReaderWraps.h"
@@ -84,7 +85,7 @@ const LuaBinder::Row kGameKeys[] = {
     {"List_KingInfoWrap", &List_KingInfoWrap::Register},
     {"LuaDataLoaderWrap", &LuaDataLoaderWrap::Register},
     {"LuaDataManagerWrap", &LuaDataManagerWrap::Register},
-    {"MagicControlWrap", nullptr},
+    {"MagicControlWrap", &MagicControlWrap::Register},
     {"MapCameraControlWrap", &MapCameraControlWrap::Register},
     {"MessageBoxWrap", &MessageBoxWrap::Register},
     {"MovmentComponentWrap", &MovmentComponentWrap::Register},

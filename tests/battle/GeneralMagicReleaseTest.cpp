@@ -31,6 +31,19 @@ protected:
         }
     }
 
+    // The first skill of the running cast ("" when none runs); the cast and its camera flight are then ended for the
+    // next check.
+    std::string TakeCast()
+    {
+        MagicControl& magic = MagicControl::Instance();
+        std::string id = magic.RunningCount() > 0 && magic.m_magicInfo != nullptr ? magic.m_magicInfo->Sequence : "";
+        magic.UnInitialize();
+        magic.m_magicInfo = nullptr;
+        War().m_statesManager->ChangeState("WarStatesRunning");
+        War().m_isCameraMoving = false;
+        return id;
+    }
+
     void Full()
     {
         BattleFightingControl_CS::Instance().m_leftGeneralSword = 100;
@@ -55,14 +68,14 @@ TEST_F(GeneralMagicReleaseTest, TheAideGroupSkillGoesFirstThenHisOwnFromTheLastT
         leftAide->SetCurMP(0);
         Full();
         Left().CheckLeftGeneralMagicRelease();
-        const auto& magic = MagicControl::Instance().m_magicInfo;
-        EXPECT_EQ(magic != nullptr ? magic->Sequence : std::string(), c.cast) << c.mp << " " << c.aide;
-        if (magic != nullptr) {
+        const bool casting = MagicControl::Instance().RunningCount() > 0;
+        if (casting) {
             EXPECT_EQ(MagicControl::Instance().m_side, 1);
-            EXPECT_EQ(War().state(), "WarStatesRunning");
+            EXPECT_EQ(War().state(), "WarStatesMagic");
             EXPECT_EQ(BattleFightingControl_CS::Instance().m_leftGeneralSword, 0);
-            EXPECT_EQ(Lines("MagicControl SetMagic: skill "), 1u);
+            EXPECT_EQ(MagicControl::Instance().RunningCount(), 1u);
         }
+        EXPECT_EQ(TakeCast(), c.cast) << c.mp << " " << c.aide;
         War().UnInitialize();
     }
 }
@@ -75,14 +88,15 @@ TEST_F(GeneralMagicReleaseTest, TheAideCastsOnlyInAFrameInWhichHisGeneralFoundNo
     Full();
     Left().CheckLeftGeneralMagicRelease();
     General(War().m_aideLeft).CheckLeftGeneralMagicRelease();
-    EXPECT_EQ(Lines("MagicControl SetMagic: skill "), 1u);
+    EXPECT_EQ(MagicControl::Instance().RunningCount(), 1u);
     EXPECT_EQ(MagicControl::Instance().m_script, "");
+    EXPECT_EQ(TakeCast(), "509");
 
     left->SetCurMP(0);
     Full();
     Left().CheckLeftGeneralMagicRelease();
     General(War().m_aideLeft).CheckLeftGeneralMagicRelease();
-    EXPECT_EQ(Lines("MagicControl SetMagic: skill 509 \"合击\" for side 1"), 1u);
+    EXPECT_EQ(TakeCast(), "509");
 }
 
 TEST_F(GeneralMagicReleaseTest, NobodyCastsWhileThePlayersGeneralKillsOrTheGaugeIsShortOrTheCameraMoves)
@@ -109,7 +123,7 @@ TEST_F(GeneralMagicReleaseTest, NobodyCastsWhileThePlayersGeneralKillsOrTheGauge
         Full();
         c.set();
         Left().CheckLeftGeneralMagicRelease();
-        EXPECT_EQ(Lines("MagicControl SetMagic: skill "), 0u) << c.why;
+        EXPECT_EQ(MagicControl::Instance().RunningCount(), 0u) << c.why;
         c.unset();
     }
     // The Right general never casts by himself.
@@ -118,7 +132,7 @@ TEST_F(GeneralMagicReleaseTest, NobodyCastsWhileThePlayersGeneralKillsOrTheGauge
     right->Skill = {501};
     right->SkillLevel = {0};
     Right().CheckLeftGeneralMagicRelease();
-    EXPECT_EQ(Lines("MagicControl SetMagic: skill "), 0u);
+    EXPECT_EQ(MagicControl::Instance().RunningCount(), 0u);
 }
 
 TEST_F(GeneralMagicReleaseTest, ACandidateWithoutARowIsLoggedAndSkipped)
@@ -129,10 +143,10 @@ TEST_F(GeneralMagicReleaseTest, ACandidateWithoutARowIsLoggedAndSkipped)
     Full();
     Left().CheckLeftGeneralMagicRelease();
     EXPECT_TRUE(log.Contains("武将技ID不存在! key: 777"));
-    EXPECT_EQ(Lines("MagicControl SetMagic: skill 501 \"火计\" for side 1"), 1u);
+    EXPECT_EQ(TakeCast(), "501");
 }
 
-TEST_F(GeneralMagicReleaseTest, TheStubIgnoresAnEmptyOrUnknownId)
+TEST_F(GeneralMagicReleaseTest, AnEmptyOrUnknownIdCastsNothing)
 {
     Field();
     for (const char* id : {"", "777"}) {

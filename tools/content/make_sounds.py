@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the demo sounds: the click "kqmq2/Sound/ACCEPT", the music loop "kqmq2/Music/Theme01" and the battle's
+"""Writes the demo sounds: the click "kqmq2/Sound/ACCEPT", the music loop "kqmq2/Music/Theme01", the skill effects
+"kqmq2/Sound/M026SND01" (a water spout) and "kqmq2/Sound/M004SND01" (rolling tubs), and the battle's
 sounds under "kqmq2/Sound/": the blow that lands ("HIT01"), the parry ("DEFENSE"), a general's fall ("YELL03"),
 the won duel ("VICTORY"), a death ("DEATH3"), the charge ("CHARGE-00"), the rush ("RUSH01"), and the sounds the
 general-type table names (its rush, yield, victory and death sounds).
@@ -38,6 +39,42 @@ def click(rate=22050, seconds=0.06):
         decay = math.exp(-t * 70)
         tone = 0.6 * math.sin(2 * math.pi * 1750 * t) + 0.3 * math.sin(2 * math.pi * 2630 * t)
         out.append(0.7 * attack * decay * tone)
+    return out
+
+
+def noise(seed):
+    """A small fixed-seed generator of white noise, so the effects do not depend on Python's random module."""
+    state = seed
+    while True:
+        state = (state * 1103515245 + 12345) & 0x7FFFFFFF
+        yield state / 0x3FFFFFFF - 1.0
+
+
+def splash(rate=22050, seconds=0.5):
+    """A water spout: noise that swells and falls away, low-passed more and more as it dies."""
+    count = int(rate * seconds)
+    source = noise(26)
+    out = []
+    smooth = 0.0
+    for i in range(count):
+        t = i / rate
+        envelope = min(1.0, t / 0.05) * math.exp(-t * 7)
+        alpha = 0.5 * math.exp(-t * 3) + 0.05
+        smooth += alpha * (next(source) - smooth)
+        out.append(0.8 * envelope * smooth)
+    return out
+
+
+def rumble(rate=22050, seconds=0.8):
+    """Rolling tubs: a low beating drone with knocks four times a second."""
+    count = int(rate * seconds)
+    out = []
+    for i in range(count):
+        t = i / rate
+        envelope = min(1.0, t / 0.05) * min(1.0, (seconds - t) / 0.1)
+        knock = math.exp(-((t * 4) % 1.0) * 18)
+        tone = 0.5 * math.sin(2 * math.pi * 70 * t) + 0.3 * math.sin(2 * math.pi * 93 * t)
+        out.append(0.7 * envelope * (0.6 * tone + 0.4 * knock * math.sin(2 * math.pi * 180 * t)))
     return out
 
 
@@ -205,6 +242,8 @@ BATTLE_SOUNDS = {
 
 def main():
     write_wav(CONTENT / "Sound" / "ACCEPT.wav", 22050, click())
+    write_wav(CONTENT / "Sound" / "M026SND01.wav", 22050, splash())
+    write_wav(CONTENT / "Sound" / "M004SND01.wav", 22050, rumble())
     write_wav(CONTENT / "Music" / "Theme01.wav", 11025, theme())
     for name, make in BATTLE_SOUNDS.items():
         write_wav(CONTENT / "Sound" / f"{name}.wav", RATE, normalised(make()))

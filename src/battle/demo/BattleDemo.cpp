@@ -148,6 +148,9 @@ void BattleDemo::Observe()
         m_summary = BuildSummary();
         std::printf("%s\n", m_summary.c_str());
         std::fflush(stdout);
+        // The field still stands at the end words; taking it down lets its men go, since soldiers who aim at one
+        // another would otherwise outlive the run.
+        war.UnInitialize();
         if (engine::Application* app = engine::Application::Current()) {
             app->Quit();
         }

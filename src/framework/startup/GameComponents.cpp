@@ -9,6 +9,7 @@
 #include "framework/WidgetComponents.h"
 #include "framework/ads/AdsComponents.h"
 #include "framework/startup/FrameworkComponents.h"
+#include "skills/SkillComponents.h"
 
 void RegisterGameComponents(engine::ComponentRegistry& registry)
 {
@@ -21,4 +22,5 @@ void RegisterGameComponents(engine::ComponentRegistry& registry)
     RegisterBattleComponents(registry);
     RegisterCampaignComponents(registry);
     RegisterEventsComponents(registry);
+    RegisterSkillComponents(registry);
 }

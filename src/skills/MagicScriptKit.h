@@ -1,0 +1,91 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Vector.h"
+#include "framework/Callback.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace engine {
+class GameObject;
+}
+class AnimationComponent;
+class HumanEntity;
+
+// The steps the skill scripts are made of, written once. Effects live under the battle's man root, not under the
+// script's object, so they outlive the script; every callback a script hands out through these steps either
+// touches only the effect it belongs to or is guarded by a weak handle to the script (Guarded), and data that
+// completions use after the script's end belongs to a state shared with them. A step that waits for an effect
+// that could not be made (its sequence is missing) goes on at once, so no skill waits for ever on missing content.
+struct MagicScriptKit
+{
+    // The camera's depth for a look over the field.
+    static constexpr float kCameraZ = -180;
+
+    // A callback that runs `action` only while `owner` exists.
+    template <class F> static Callback<> Guarded(engine::Component* owner, F action)
+    {
+        return [owner = engine::Ref<engine::Component>(owner), action = std::move(action)]() mutable {
+            if (owner && !owner->IsDestroyRequested() && !owner->GetGameObject()->IsDestroyRequested()) {
+                action();
+            }
+        };
+    }
+
+    // The battle's man root; null while no battle scene exists.
+    static engine::GameObject* ManRoot();
+
+    // An effect of the sequence (the effect template, scale 0.4) under the man root at `point`, looping or once;
+    // null after the lookup's log when the sequence is missing.
+    static AnimationComponent* Effect(const std::string& sequeue, engine::Vector3 point, bool isLoop);
+    // A played-once effect that is destroyed when it finishes, then `then`.
+    static AnimationComponent* EffectOnce(const std::string& sequeue, engine::Vector3 point, Callback<> then = {});
+    // An effect of the sequence (the effect template) under `parent` at its origin.
+    static AnimationComponent* EffectUnder(engine::GameObject* parent, const std::string& sequeue, bool isLoop);
+    // A plain animation object (no template) of the sequence's record under `parent` (the man root when null).
+    static AnimationComponent* AnimationOf(const std::string& sequeue, engine::GameObject* parent, bool isLoop);
+    // The object's finish destroys it, then runs `then`.
+    static void DestroyOnFinish(AnimationComponent* animation, Callback<> then = {});
+
+    // Fades the sprite out over `time` of game time, destroys the object, then `then`.
+    static void FadeOutThenDestroy(engine::GameObject* go, float time, Callback<> then = {});
+    // Fades the sprite in over `time` of game time.
+    static void FadeIn(engine::GameObject* go, float time);
+    // Moves the object to `dest` in 0.5 s of real time, destroys it on arrival, then `then`.
+    static void MoveThenDestroy(engine::GameObject* go, engine::Vector3 dest, Callback<> then = {});
+    // Scales the object from `from` to `to` over `time` of game time, then `then`.
+    static void ScaleThen(engine::GameObject* go, float time, engine::Vector3 from, engine::Vector3 to,
+                          Callback<> then);
+    // After `seconds` of real time, `action`, unless `owner` is gone by then.
+    static void After(engine::Component* owner, float seconds, Callback<> action);
+
+    // The camera flies over x (at depth kCameraZ), then `then`; CameraAt flies without a callback.
+    static void CameraTo(float x, Callback<> then);
+    static void CameraAt(float x);
+
+    // The battle's region hit: the men of the side opposite `side` inside the square of edge `region` around the
+    // point's x and z take `damage` as skill damage; true when anyone was hit. Nothing is struck once the battle's
+    // field is gone or going.
+    static bool HitRegion(int side, int damage, engine::Vector3 point, int region, bool isFire);
+    // The centre of the enemy army (`enemySide`'s soldiers).
+    static engine::Vector3 EnemyCentre(int enemySide);
+
+    // An integer in [a, b) and a float in [a, b] from the engine's generator.
+    static int RandomInt(int a, int b);
+    static float RandomFloat(float a, float b);
+    // (x + a, y, z + b) with integers a in [-dx, dx) and b in [-dz, dz).
+    static engine::Vector3 Scatter(engine::Vector3 centre, int dx, int dz);
+    // A point on a circle in the x-z plane, `degrees` from +x toward +z.
+    static engine::Vector3 CirclePoint(engine::Vector3 centre, float radius, float degrees);
+    // A step of at most `maxStep` toward the target, never past it.
+    static engine::Vector3 StepToward(engine::Vector3 from, engine::Vector3 to, float maxStep);
+    // Where a man stands under the man root; the origin without him.
+    static engine::Vector3 PositionOf(const std::shared_ptr<HumanEntity>& man);
+    // A Left caster's effect faces the other way: its x scale is negated.
+    static void Mirror(engine::GameObject* go, int side);
+    static void SetScale(AnimationComponent* animation, engine::Vector3 scale);
+    static void SetScale(AnimationComponent* animation, float scale);
+};
