@@ -66,11 +66,15 @@ void MoveToLua(W& w, Vector3 pos, LuaFunction onFinish, ParamArray args)
     w.SetCameraMoveToLua(pos, std::move(onFinish), std::move(args.values));
 }
 
-// A man of a soldier list as the scripts see him: a soldier with his own members where he is one.
-Value ListedMan(const W::ManPtr& man)
+// A man as the scripts see him: a soldier or a general with his own members, any other man as a HumanEntity, and
+// nobody as nil.
+Value ScriptMan(const W::ManPtr& man)
 {
     if (auto soldier = std::dynamic_pointer_cast<SoldierControl>(man)) {
         return Value(soldier);
+    }
+    if (auto general = std::dynamic_pointer_cast<GeneralControl>(man)) {
+        return Value(general);
     }
     return Value(man);
 }
@@ -80,7 +84,7 @@ Value Soldiers(const std::shared_ptr<W::ManList>& list)
 {
     Value::Array men;
     for (const W::ManPtr& man : *list) {
-        men.push_back(ListedMan(man));
+        men.push_back(ScriptMan(man));
     }
     return Value(std::move(men));
 }
@@ -170,7 +174,7 @@ const LuaMethodEntry kWarControlMethods[] = {
     {"AddFrontSolider", LuaMethod<&W::AddFrontSolider>},
     {"AddBackSolider", LuaMethod<&W::AddBackSolider>},
     {"RemoveSolider", LuaMethod<+[](W& w, SoldierControl& s) { w.RemoveSolider(&s); }>},
-    {"GetRandomSolider", LuaMethod<+[](W& w, int side) { return ListedMan(w.GetRandomSolider(side)); }>},
+    {"GetRandomSolider", LuaMethod<+[](W& w, int side) { return ScriptMan(w.GetRandomSolider(side)); }>},
     {"GetArmyCentrePoint", LuaMethod<&W::GetArmyCentrePoint>},
     {"SetSoldierMagicLock", LuaMethod<&W::SetSoldierMagicLock>},
     {"GetSoldierPoints", LuaMethod<&SoldierPoints>},
@@ -189,14 +193,9 @@ const LuaMethodEntry kWarControlMethods[] = {
     {"GetClassType", LuaGetClassType},
 };
 
-// A general or aide reaches the scripts as a GeneralControl, any other man as a HumanEntity.
 template <auto Member> Value ManGetter(W& w)
 {
-    const W::ManPtr& man = w.*Member;
-    if (auto general = std::dynamic_pointer_cast<GeneralControl>(man)) {
-        return Value(general);
-    }
-    return man != nullptr ? Value(man) : Value();
+    return ScriptMan(w.*Member);
 }
 template <auto Member> void ManSetter(W& w, W::ManPtr man)
 {
