@@ -14,7 +14,7 @@ using WarSceneTemplateTest = BattleTest;
 TEST_F(WarSceneTemplateTest, TheBattleSceneNamesItsFloorItsThreeWideLayersOfDifferentWidthsAndItsRootOfMen)
 {
     CopyContent("Prefabs/WarScene/WarScene.prefab.xml");
-    for (const char* picture : {"Floor", "Background", "Midground", "Foreground"}) {
+    for (const char* picture : {"Floor", "Sky", "Background", "Midground", "Foreground"}) {
         CopyContent(std::string("kqmq2/Shape/WarScene/") + picture + ".png");
     }
     engine::GameObject* scene = engine::Instantiate(engine::Resources::Get().LoadTemplate("Prefabs/WarScene/WarScene"));
@@ -36,6 +36,8 @@ TEST_F(WarSceneTemplateTest, TheBattleSceneNamesItsFloorItsThreeWideLayersOfDiff
         const float width = sprite->GetSprite()->GetRect().width;
         EXPECT_GT(width, 640);
         widths.insert(width);
+        // The layers keep their place in the view: they hang under the floor that moves with the camera.
+        EXPECT_TRUE((*layer)->IsChildOf(view->m_cameraFloor.Get()));
     }
     EXPECT_EQ(widths.size(), 3u);
 }

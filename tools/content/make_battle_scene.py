@@ -1,9 +1,13 @@
 #!/usr/bin/env python3
-"""Draws the battlefield and the burn effect: the ground that moves with the battle camera, three scenery layers
-(far hills, mid trees, near grass, each wider than the 640-unit design screen and of a different width so that
-they scroll at different speeds), and four frames of flames.
+"""Draws the battlefield and the burn effect: the ground and the sky that move with the battle camera, three
+scenery layers (far hills, mid trees, near grass, each wider than the 640-unit design screen and of a different
+width so that they scroll at different speeds), and four frames of flames.
 
-Files: content/kqmq2/Shape/WarScene/{Floor,Background,Midground,Foreground}.png and
+The battle template lays the ground flat and stands the sky and the layers up behind it (or, for the grass, in
+front of the men), each layer scaled so that 640 of its pixels span the view at its distance; the pictures'
+heights are chosen for that scale, so the hills and trees stay low under a wide sky.
+
+Files: content/kqmq2/Shape/WarScene/{Floor,Sky,Background,Midground,Foreground}.png and
 content/kqmq2/Shape/Magic/Burn/b0..b3.png. Flat colours with small seeded variations; the same seed gives the
 same files, byte for byte.
 
@@ -18,18 +22,34 @@ import random
 from make_troop_sprites import OUTLINE, Canvas, shade
 
 # (name, width, height): the layers' widths differ and all exceed the design width of 640.
-LAYERS = (("Background", 1440, 160), ("Midground", 1120, 120), ("Foreground", 800, 60))
-FLOOR = (960, 240)
+LAYERS = (("Background", 1440, 80), ("Midground", 1120, 70), ("Foreground", 800, 60))
+# The ground from the bottom of the view to the hills, drawn at half the size it is laid at.
+FLOOR = (900, 360)
+# A narrow strip, stretched across the view: only its rows differ.
+SKY = (16, 128)
 FLAME_SIZE = (32, 48)
 
 
 def floor(rng, grass):
-    picture = Canvas(*FLOOR)
-    picture.rect(0, 0, FLOOR[0] - 1, FLOOR[1] - 1, grass)
-    # Tufts and bare patches, so a moving floor is seen to move.
-    for _ in range(160):
-        x, y = rng.randrange(FLOOR[0]), rng.randrange(FLOOR[1])
+    w, h = FLOOR
+    picture = Canvas(w, h)
+    # The far rows (the top of the picture) a little paler, as the ground fades toward the hills.
+    for y in range(h):
+        picture.rect(0, y, w - 1, y, shade(grass, 1.1 - 0.15 * y / (h - 1)))
+    # Tufts and bare patches, so the ground reads as ground and not as a flat colour.
+    for _ in range(420):
+        x, y = rng.randrange(w), rng.randrange(h)
         picture.disc(x, y, rng.randint(2, 6), shade(grass, rng.choice((0.85, 1.12))))
+    return picture
+
+
+def sky(top, horizon):
+    w, h = SKY
+    picture = Canvas(w, h)
+    for y in range(h):
+        t = y / (h - 1)
+        color = tuple(round(a + (b - a) * t) for a, b in zip(top, horizon))
+        picture.rect(0, y, w - 1, y, color)
     return picture
 
 
@@ -92,6 +112,7 @@ def main():
 
     grass = (rng.randint(95, 115), rng.randint(140, 160), rng.randint(60, 80), 255)
     (scene / "Floor.png").write_bytes(floor(rng, grass).png())
+    (scene / "Sky.png").write_bytes(sky((96, 140, 205, 255), (205, 225, 240, 255)).png())
     (name, width, height) = LAYERS[0]
     (scene / f"{name}.png").write_bytes(hills(rng, width, height, (120, 140, 170, 255)).png())
     (name, width, height) = LAYERS[1]
