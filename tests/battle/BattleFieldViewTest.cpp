@@ -108,11 +108,11 @@ std::vector<int> UnpaintedRows()
     return rows;
 }
 
-// A moment of the demo battle at which the battle camera's view is looked at.
+// A moment of the demo battle at which the battle camera's view is looked at: `framesAfter` frames after the
+// battle's sub-state first has the name `subState`.
 struct Moment
 {
     const char* name;
-    // Frames to go on once the battle's sub-state first has this name.
     const char* subState;
     int framesAfter;
 };
