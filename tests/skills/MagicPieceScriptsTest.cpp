@@ -169,6 +169,22 @@ protected:
         return cast;
     }
 
+    // The template's skill joins a cast of the probe skill a second into it; recorded until the cast ends.
+    CastRecord CastAsComboMember(const std::string& templateName)
+    {
+        StartDuel({{"1", "0", "Probe"}, {"2", "0", templateName, std::to_string(kAttack)}});
+        ProbeSkill::endAfter["1"] = 3;
+        Magic().SetMagic("1", 1);
+        RunFor(1);
+        CastRecord cast;
+        Watch(cast);
+        Magic().SetMagic("2", 1);
+        RunToEnd();
+        War().m_magicHitObserver = nullptr;
+        War().m_cameraObserver = nullptr;
+        return cast;
+    }
+
     static engine::Vector3 EnemyCentre(int side = 1) { return War().GetArmyCentrePoint(side == 1 ? 2 : 1); }
 
     // The effects under the man root (not the men, not the skills' own objects).
@@ -230,14 +246,14 @@ TEST_P(MagicPieceScriptTable, StrikesAsTheLevelSaysEndsAndHandsTheBattleBack)
         EXPECT_EQ(cast.MostInAFrame(), c.mostInAFrame);
     }
     // A routine's wait and a fade may each end a frame late.
-    constexpr double kFrames = 2.5 / 60;
+    const double lateBy = 2.5 / 60 * c.timeScale; // frames of scaled time
     if (c.endAfterFirstHit >= 0) {
         ASSERT_FALSE(cast.hits.empty());
-        EXPECT_NEAR(cast.scaledEnd - (cast.hits.front().time - cast.start), c.endAfterFirstHit, kFrames);
+        EXPECT_NEAR(cast.scaledEnd - (cast.hits.front().time - cast.start), c.endAfterFirstHit, lateBy);
     }
     if (c.endAfterLastHit >= 0) {
         ASSERT_FALSE(cast.hits.empty());
-        EXPECT_NEAR(cast.scaledEnd - (cast.hits.back().time - cast.start), c.endAfterLastHit, kFrames);
+        EXPECT_NEAR(cast.scaledEnd - (cast.hits.back().time - cast.start), c.endAfterLastHit, lateBy);
     }
     EXPECT_NEAR(cast.scaledEnd, cast.realEnd * c.timeScale, 1e-6);
     EXPECT_EQ(static_cast<int>(cast.Count(false)), c.flights);
@@ -292,6 +308,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Eight fires a burst, each burning every frame, gone 0.5 s after it was lit.
         PieceCase{"FourBurstsOfFire", "Magic556", {{10, true}}, -1, 32, 0.8, -1, 0, 0, 0},
         PieceCase{"EightBurstsOfFire", "Magic556_1", {{10, true}}, -1, 40, 1.2, -1, 0, 0, 0},
+        // The bursts' waits and the fires' fades run in scaled time: the same 0.8 s of it at one and a half.
+        PieceCase{"FireAtOneAndAHalf", "Magic556", {{10, true}}, -1, 32, 0.8, -1, 0, 0, 0, 1.5f},
         // One wide strike per pair; the end when the last pair has faded a second later.
         PieceCase{"ThreeBlastPairs", "Magic557", {{200, false}}, 3, 1, -1, 1.0, 1, 0, -150},
         PieceCase{"SixBlastPairs", "Magic557_1", {{200, false}}, 6, 1, -1, 1.0, 1, 0, -150},
@@ -409,16 +427,19 @@ TEST_F(MagicPieceScriptsTest, ALeftCastersProjectilesStartMirroredAndTheFirstPas
 
 TEST_F(MagicPieceScriptsTest, ProjectilesOfAComboMemberLeaveTheCameraWhereItIs)
 {
-    StartDuel({{"1", "0", "Probe"}, {"2", "0", "Magic550_2", std::to_string(kAttack)}});
-    ProbeSkill::endAfter["1"] = 3;
-    Magic().SetMagic("1", 1);
-    RunFor(1);
-    CastRecord cast;
-    Watch(cast);
-    Magic().SetMagic("2", 1);
-    RunToEnd();
+    const CastRecord cast = CastAsComboMember("Magic550_2");
     EXPECT_FALSE(cast.hits.empty());
     EXPECT_TRUE(cast.camera.empty());
+    EXPECT_EQ(War().state(), "WarStatesRunning");
+}
+
+TEST_F(MagicPieceScriptsTest, AComboMemberOverTheFieldStillMovesTheCameraItself)
+{
+    const CastRecord cast = CastAsComboMember("Magic557");
+    ASSERT_EQ(cast.camera.size(), 1u);
+    EXPECT_FALSE(cast.camera[0].jump);
+    EXPECT_FLOAT_EQ(cast.camera[0].point.z, -150);
+    EXPECT_EQ(cast.hits.size(), 3u);
     EXPECT_EQ(War().state(), "WarStatesRunning");
 }
 
