@@ -87,6 +87,12 @@ protected:
                 }
             }
         }
+        // Templates whose level lies beyond their script's arrays: they run at the last level.
+        for (const auto& [name, level] : {std::pair{"Magic553", 9}, {"Magic561", 7}}) {
+            Write(std::string("Army/MagicItems/") + name + "_" + std::to_string(level) + ".prefab.xml",
+                  std::string("<GameObject name=\"") + name + "\"><" + name + " m_level=\"" + std::to_string(level) +
+                      "\"/></GameObject>");
+        }
         WriteEffectRows({});
     }
     ~MagicPieceScriptsTest() override
@@ -292,6 +298,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Swords flying for their last second; a jump back to the centre at each wave.
         PieceCase{"OneWaveOfSwords", "Magic553", {{50, false}}, -1, 6, -1, 0, 1, 1, -150},
         PieceCase{"ThreeWavesOfSwords", "Magic553_1", {{50, false}}, -1, 10, -1, 0, 1, 3, -150},
+        PieceCase{"SwordsBeyondTheirLevels", "Magic553_9", {{50, false}}, -1, 10, -1, 0, 1, 3, -150},
         // Wing columns striking every frame until the common end 3 s after they appear.
         PieceCase{"OneWingColumn", "Magic554", {{30, false}}, -1, 1, 3.0, -1, 1, 0, -150},
         PieceCase{"FiveWingColumns", "Magic554_2", {{30, false}}, -1, 5, 3.0, -1, 1, 0, -150},
@@ -319,6 +326,7 @@ INSTANTIATE_TEST_SUITE_P(
         // One strike per falling sword; the end when the last has faded.
         PieceCase{"FourSwordsRiseAndFall", "Magic561", {{150, false}}, 4, 1, -1, 0.5, 1, 0, -100},
         PieceCase{"TwelveSwordsRiseAndFall", "Magic561_2", {{150, false}}, 12, 1, -1, 0.5, 1, 0, -100},
+        PieceCase{"RisingSwordsBeyondTheirLevels", "Magic561_7", {{150, false}}, 12, 1, -1, 0.5, 1, 0, -100},
         // Short spear animations: the first wave is gone before the second would come, at every level.
         PieceCase{"OneWaveOfSpears", "Magic562", {{150, false}}, 2, 2, -1, 0.33, 1, 1, -150},
         PieceCase{"SpearsEndBeforeTheirLaterWaves", "Magic562_2", {{150, false}}, 2, 2, -1, 0.33, 1, 1, -150},
