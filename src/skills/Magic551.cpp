@@ -16,7 +16,7 @@ public:
         AnimationComponent* effect = Kit::Effect(ice->m_sequeue, point, true);
         Kit::SetScale(effect, Kit::RandomFloat(0.3f, 0.5f));
         ice->m_object = Kit::ObjectOf(effect);
-        script->m_listIces->push_back(ice);
+        script->m_listIces.push_back(ice);
         TimerManager::Instance()->WaitForSeconds(1.0f, [ice] {
             Kit::FadeOutThenDestroy(ice->m_object.Get(), 0.5f, [ice] {
                 if (ice->m_magicControl) {
@@ -31,7 +31,7 @@ public:
     std::string m_sequeue = "32002";
 };
 
-Magic551::Magic551() : m_listIces(std::make_shared<std::vector<std::shared_ptr<IceControl>>>()) {}
+Magic551::Magic551() = default;
 Magic551::~Magic551() = default;
 
 void Magic551::OnMoveToGeneralFinish()
@@ -63,7 +63,7 @@ engine::Routine Magic551::Strikes()
 
 void Magic551::OnRemoveIce(IceControl* ice)
 {
-    if (Kit::RemoveFrom(*m_listIces, ice) && !IsDestroyRequested()) {
+    if (Kit::RemoveFrom(m_listIces, ice) && !IsDestroyRequested()) {
         UnInitialize();
     }
 }

@@ -24,8 +24,8 @@ public:
     int m_num[3] = {1, 2, 3};
     engine::Vector3 m_offset[4] = {{-20, 0, -20}, {20, 0, 20}, {25, 0, -20}, {-25, 0, 20}};
     engine::Vector3 m_armyCenterPoint;
-    // Shared with the pieces, whose fades end after the script may be gone.
-    std::shared_ptr<std::vector<std::shared_ptr<IceControl>>> m_listIces;
+    // The live pieces; a piece reaches the script only while the script exists.
+    std::vector<std::shared_ptr<IceControl>> m_listIces;
 
 private:
     engine::Routine Strikes();
