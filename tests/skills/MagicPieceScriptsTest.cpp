@@ -640,9 +640,32 @@ INSTANTIATE_TEST_SUITE_P(Edges, MagicFigureSides,
 TEST_F(MagicPieceScriptsTest, ARisingSwordTurnsThreeTimesAndIgnoresAFourthTurn)
 {
     WriteEffectRows({{"25003", "x0,@turn,x1,@turn,x0,@turn,x1,@turn,x0"}});
-    const CastRecord cast = Cast("Magic561");
+    StartDuel({{"1", "10", "Magic561", std::to_string(kAttack)}});
+    CastRecord cast;
+    Watch(cast);
+    Magic().SetMagic("1", 1);
+    // The swords' scales on the last frame before they rise away: the third turn's, flipped sideways only.
+    std::vector<engine::Vector3> turned;
+    for (int frame = 0; frame < 1200 && Magic().RunningCount() > 0; ++frame) {
+        app.RunFrame();
+        std::vector<engine::Vector3> standing;
+        for (engine::GameObject* go : Pieces()) {
+            if (go->GetTransform()->GetLocalPosition().y == 30) {
+                standing.push_back(go->GetTransform()->GetLocalScale());
+            }
+        }
+        if (standing.size() == 4) {
+            turned = standing;
+        }
+    }
+    ASSERT_EQ(turned.size(), 4u);
+    for (const engine::Vector3& scale : turned) {
+        EXPECT_FLOAT_EQ(scale.x, -0.4f);
+        EXPECT_FLOAT_EQ(scale.y, 0.4f);
+        EXPECT_FLOAT_EQ(scale.z, 0.4f);
+    }
     EXPECT_EQ(cast.hits.size(), 4u);
-    EXPECT_EQ(cast.left, 0u);
+    EXPECT_EQ(War().state(), "WarStatesRunning");
 }
 
 class MagicMissingEffects : public MagicPieceScriptsTest, public testing::WithParamInterface<const char*>
