@@ -283,4 +283,31 @@ void BM_HeadlessFrameOfADuelDuringFiveFires(benchmark::State& state)
 }
 BENCHMARK(BM_HeadlessFrameOfADuelDuringFiveFires)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// The same duel during the heaviest per-frame skills of the moving pieces and strikes: eight bursts of fires (up to
+// forty at once, each striking every frame), twelve burning oxen and a ring of eight fire-and-stone pairs, each
+// against the duel without a cast, side by side in one run.
+void BM_HeadlessFrameOfADuelDuringMovingPieces(benchmark::State& state)
+{
+    FrameTimes plain;
+    FrameTimes rings;
+    FrameTimes oxen;
+    FrameTimes pairs;
+    for (auto _ : state) {
+        plain = RunContact(20, 15, 48, 24, true);
+        rings = RunContact(20, 15, 48, 24, true, "5561");
+        oxen = RunContact(20, 15, 48, 24, true, "5592");
+        pairs = RunContact(20, 15, 48, 24, true, "5491");
+    }
+    state.counters["no cast mean ms"] = plain.meanMs;
+    for (const auto& [name, times] : {std::pair<const char*, const FrameTimes&>{"fire bursts", rings},
+                                      {"oxen", oxen}, {"ring pairs", pairs}}) {
+        state.counters[std::string(name) + " mean ms"] = times.skillMeanMs;
+        state.counters[std::string(name) + " frames"] = times.skillFrames;
+        state.counters[std::string(name) + " share of 16.7 ms"] = times.skillMeanMs / 16.7;
+        state.counters["ratio " + std::string(name) + "/no cast"] =
+            plain.meanMs > 0 ? times.skillMeanMs / plain.meanMs : 0;
+    }
+}
+BENCHMARK(BM_HeadlessFrameOfADuelDuringMovingPieces)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 } // namespace

@@ -169,6 +169,9 @@ public:
     void SetCameraMoveToCS(engine::Vector3 pos, Callback<> onFinish);
     void SetCameraMoveToCS(engine::Vector3 pos, float time, Callback<> onFinish);
     void SetCameraMoveToLua(engine::Vector3 pos, engine::LuaFunction onFinish, std::vector<engine::Value> args);
+    // Told of every placement (jump true) and every timed move with the point asked for; for tests that watch
+    // where skills send the camera.
+    std::function<void(engine::Vector3 pos, bool jump)> m_cameraObserver;
 
     // The soldier lists. A new soldier's ID is the count of his side's list before him, negated on the Left.
     void AddSolider(int side, const std::shared_ptr<SoldierControl>& sCtrl);

@@ -37,6 +37,9 @@ void WarControl::PlaceCamera(engine::Vector3 pos)
 
 void WarControl::SetCameraPosition(engine::Vector3 pos)
 {
+    if (m_cameraObserver) {
+        m_cameraObserver(pos, true);
+    }
     _cameraFollow = 0;
     PlaceCamera({std::clamp(pos.x, -CAMERA_POS_MAX_X, CAMERA_POS_MAX_X), 0,
                  std::clamp(pos.z, -CAMERA_POS_MAX_Z, CAMERA_POS_MAX_Z)});
@@ -92,6 +95,9 @@ void WarControl::SetCameraMoveToCS(engine::Vector3 pos, Callback<> onFinish)
 
 void WarControl::SetCameraMoveToCS(engine::Vector3 pos, float time, Callback<> onFinish)
 {
+    if (m_cameraObserver) {
+        m_cameraObserver(pos, false);
+    }
     StartCameraMove(pos, time, [onFinish = std::move(onFinish)] {
         if (onFinish) {
             onFinish();

@@ -13,14 +13,7 @@ class Magic506::TubControl
 public:
     TubControl(const std::string& magicID, int side, engine::Vector3 pos) : m_magicID(magicID), m_side(side), m_pos(pos)
     {
-        AnimationComponent* tub = Kit::AnimationOf(std::to_string(m_tubSequeue), nullptr, true);
-        if (tub != nullptr) {
-            tub->SetSpeed(Kit::RandomFloat(0.8f, 1.2f));
-            tub->GetTransform()->SetLocalPosition(pos);
-            Kit::SetScale(tub, 0.4f);
-            Kit::FadeIn(tub->GetGameObject(), 0.5f);
-            m_tubObject = tub->GetGameObject();
-        }
+        m_tubObject = Kit::RollingAnimation(std::to_string(m_tubSequeue), pos);
         m_speed = {0, 0, -120 * Kit::RandomFloat(0.8f, 1.2f)};
     }
 
@@ -41,16 +34,7 @@ public:
     void Break()
     {
         Remove();
-        for (int seq = m_breakSequeueStart; seq <= m_breakSequeueEnd; ++seq) {
-            AnimationComponent* piece = Kit::AnimationOf(std::to_string(seq), nullptr, true);
-            if (piece == nullptr) {
-                continue;
-            }
-            piece->GetTransform()->SetLocalPosition(m_pos);
-            Kit::SetScale(piece, Kit::RandomFloat(0.3f, 0.5f));
-            const auto d = static_cast<float>(Kit::RandomInt(-50, 50));
-            Kit::MoveThenDestroy(piece->GetGameObject(), m_pos + engine::Vector3(d, d, d));
-        }
+        Kit::Shatter(m_breakSequeueStart, m_breakSequeueEnd, m_pos);
     }
 
     std::string m_magicID;

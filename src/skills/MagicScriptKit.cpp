@@ -102,11 +102,31 @@ void MagicScriptKit::FadeOutThenDestroy(engine::GameObject* go, float time, Call
     });
 }
 
-void MagicScriptKit::FadeIn(engine::GameObject* go, float time)
+void MagicScriptKit::FadeOut(engine::GameObject* go, float time, Callback<> then)
 {
-    if (go != nullptr) {
-        UtilityTweens::SetSpriteFadeInCS(go, time, {});
+    if (go == nullptr || go->GetComponent<engine::SpriteRenderer>() == nullptr) {
+        Run(then);
+        return;
     }
+    UtilityTweens::SetSpriteFadeOutCS(go, time, [then = std::move(then)] { Run(then); });
+}
+
+void MagicScriptKit::FadeIn(engine::GameObject* go, float time, Callback<> then)
+{
+    if (go == nullptr || go->GetComponent<engine::SpriteRenderer>() == nullptr) {
+        Run(then);
+        return;
+    }
+    UtilityTweens::SetSpriteFadeInCS(go, time, [then = std::move(then)] { Run(then); });
+}
+
+void MagicScriptKit::MoveThen(engine::GameObject* go, engine::Vector3 dest, Callback<> then)
+{
+    if (go == nullptr) {
+        Run(then);
+        return;
+    }
+    UtilityTweens::TweenMoveCS(go, dest, [then = std::move(then)] { Run(then); });
 }
 
 void MagicScriptKit::MoveThenDestroy(engine::GameObject* go, engine::Vector3 dest, Callback<> then)
@@ -147,6 +167,21 @@ void MagicScriptKit::CameraTo(float x, Callback<> then)
 void MagicScriptKit::CameraAt(float x)
 {
     WarControl::Instance().SetCameraMoveTo({x, 0, kCameraZ});
+}
+
+void MagicScriptKit::CameraTo(engine::Vector3 point, Callback<> then)
+{
+    WarControl::Instance().SetCameraMoveToCS(point, std::move(then));
+}
+
+void MagicScriptKit::CameraAt(engine::Vector3 point)
+{
+    WarControl::Instance().SetCameraMoveTo(point);
+}
+
+void MagicScriptKit::CameraJump(engine::Vector3 point)
+{
+    WarControl::Instance().SetCameraPosition(point);
 }
 
 int MagicScriptKit::RandomInt(int a, int b)
@@ -203,6 +238,45 @@ void MagicScriptKit::SetScale(AnimationComponent* animation, engine::Vector3 sca
 void MagicScriptKit::SetScale(AnimationComponent* animation, float scale)
 {
     SetScale(animation, {scale, scale, scale});
+}
+
+engine::GameObject* MagicScriptKit::ObjectOf(AnimationComponent* animation)
+{
+    return animation != nullptr ? animation->GetGameObject() : nullptr;
+}
+
+void MagicScriptKit::Place(engine::GameObject* go, engine::Vector3 point)
+{
+    if (go != nullptr) {
+        go->GetTransform()->SetLocalPosition(point);
+    }
+}
+
+engine::GameObject* MagicScriptKit::RollingAnimation(const std::string& sequeue, engine::Vector3 point)
+{
+    AnimationComponent* animation = AnimationOf(sequeue, nullptr, true);
+    if (animation == nullptr) {
+        return nullptr;
+    }
+    animation->SetSpeed(RandomFloat(0.8f, 1.2f));
+    animation->GetTransform()->SetLocalPosition(point);
+    SetScale(animation, 0.4f);
+    FadeIn(animation->GetGameObject(), 0.5f);
+    return animation->GetGameObject();
+}
+
+void MagicScriptKit::Shatter(int first, int last, engine::Vector3 point)
+{
+    for (int seq = first; seq <= last; ++seq) {
+        AnimationComponent* piece = AnimationOf(std::to_string(seq), nullptr, true);
+        if (piece == nullptr) {
+            continue;
+        }
+        piece->GetTransform()->SetLocalPosition(point);
+        SetScale(piece, RandomFloat(0.3f, 0.5f));
+        const auto d = static_cast<float>(RandomInt(-50, 50));
+        MoveThenDestroy(piece->GetGameObject(), point + engine::Vector3(d, d, d));
+    }
 }
 
 bool MagicScriptKit::HitRegion(int side, int damage, engine::Vector3 point, int region, bool isFire)

@@ -5,9 +5,11 @@
 #include "engine/core/Vector.h"
 #include "framework/Callback.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace engine {
 class GameObject;
@@ -35,6 +37,26 @@ struct MagicScriptKit
         };
     }
 
+    // A step a script's piece hands out: it runs while the piece is alive and keeps it alive while it runs.
+    template <class T, class F> static Callback<> WhileAlive(const std::shared_ptr<T>& piece, F step)
+    {
+        return [weak = std::weak_ptr<T>(piece), step = std::move(step)]() mutable {
+            if (std::shared_ptr<T> alive = weak.lock()) {
+                step(*alive);
+            }
+        };
+    }
+    // Takes the piece out of the script's list; true when it was listed and the list is now empty.
+    template <class T> static bool RemoveFrom(std::vector<std::shared_ptr<T>>& list, const T* piece)
+    {
+        const auto it = std::find_if(list.begin(), list.end(), [piece](const auto& listed) { return listed.get() == piece; });
+        if (it == list.end()) {
+            return false;
+        }
+        list.erase(it);
+        return list.empty();
+    }
+
     // The battle's man root; null while no battle scene exists.
     static engine::GameObject* ManRoot();
 
@@ -52,10 +74,14 @@ struct MagicScriptKit
 
     // Fades the sprite out over `time` of game time, destroys the object, then `then`.
     static void FadeOutThenDestroy(engine::GameObject* go, float time, Callback<> then = {});
-    // Fades the sprite in over `time` of game time.
-    static void FadeIn(engine::GameObject* go, float time);
+    // Fades the sprite out over `time` of game time and keeps the object, then `then`.
+    static void FadeOut(engine::GameObject* go, float time, Callback<> then);
+    // Fades the sprite in over `time` of game time, then `then`.
+    static void FadeIn(engine::GameObject* go, float time, Callback<> then = {});
     // Moves the object to `dest` in 0.5 s of real time, destroys it on arrival, then `then`.
     static void MoveThenDestroy(engine::GameObject* go, engine::Vector3 dest, Callback<> then = {});
+    // Moves the object to `dest` in 0.5 s of real time and keeps it, then `then`.
+    static void MoveThen(engine::GameObject* go, engine::Vector3 dest, Callback<> then = {});
     // Scales the object from `from` to `to` over `time` of game time, then `then`.
     static void ScaleThen(engine::GameObject* go, float time, engine::Vector3 from, engine::Vector3 to,
                           Callback<> then);
@@ -65,6 +91,11 @@ struct MagicScriptKit
     // The camera flies over x (at depth kCameraZ), then `then`; CameraAt flies without a callback.
     static void CameraTo(float x, Callback<> then);
     static void CameraAt(float x);
+    // The same flights to a point of the script's own.
+    static void CameraTo(engine::Vector3 point, Callback<> then);
+    static void CameraAt(engine::Vector3 point);
+    // The camera is placed at the point at once, without a flight.
+    static void CameraJump(engine::Vector3 point);
 
     // The battle's region hit: the men of the side opposite `side` inside the square of edge `region` around the
     // point's x and z take `damage` as skill damage; true when anyone was hit. Nothing is struck once the battle's
@@ -88,4 +119,16 @@ struct MagicScriptKit
     static void Mirror(engine::GameObject* go, int side);
     static void SetScale(AnimationComponent* animation, engine::Vector3 scale);
     static void SetScale(AnimationComponent* animation, float scale);
+    // The effect's object, or null without an effect.
+    static engine::GameObject* ObjectOf(AnimationComponent* animation);
+    // Places the object at the local position; nothing for a null object.
+    static void Place(engine::GameObject* go, engine::Vector3 point);
+
+    // A rolling piece: a looping animation of the record at `point` at its own random speed in [0.8, 1.2],
+    // scale 0.4, faded in over 0.5 s; null when the record is missing.
+    static engine::GameObject* RollingAnimation(const std::string& sequeue, engine::Vector3 point);
+    // A broken piece flies apart: looping animations of the records `first` to `last` at `point`, each at a random
+    // scale in [0.3, 0.5], moving in 0.5 s of real time to the point plus (d, d, d), one integer d in [-50, 50)
+    // per piece, and gone on arrival.
+    static void Shatter(int first, int last, engine::Vector3 point);
 };

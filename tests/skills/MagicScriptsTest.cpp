@@ -235,20 +235,7 @@ class MagicScriptTeardown : public MagicScriptsTest, public testing::WithParamIn
 
 TEST_P(MagicScriptTeardown, ADuelEndingDuringTheScriptDropsItsPendingStepsAndItsObject)
 {
-    const CutCase& c = GetParam();
-    StartDuel({{"1", "10", std::string(c.script) + "_2"}});
-    int hitsAfterEnd = 0;
-    bool ended = false;
-    War().m_magicHitObserver = [&](int, int, engine::Vector3, int, bool, bool) { hitsAfterEnd += ended ? 1 : 0; };
-    Magic().SetMagic("1", 1);
-    RunFor(c.cutAt);
-    const engine::Ref<MagicItemBase> item = Magic().GetRunningItem("1");
-    ASSERT_TRUE(item) << "the script still runs at the cut";
-    ended = true;
-    War().UnInitialize();
-    RunFor(4);
-    EXPECT_EQ(hitsAfterEnd, 0);
-    EXPECT_FALSE(item) << "the skill's object is gone with the field";
+    ExpectCutDuelDropsTheSkill(std::string(GetParam().script) + "_2", GetParam().cutAt);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -188,6 +188,26 @@ protected:
         return overlay->GetTransform()->GetChild(0)->GetGameObject()->GetComponent<engine::Image>()->GetColor().a;
     }
 
+    // Casts the template's skill for the Left side, ends the duel `cutAt` seconds into it and runs on: no strike
+    // comes after the end, and the skill's object is gone with the field.
+    void ExpectCutDuelDropsTheSkill(const std::string& templateName, double cutAt)
+    {
+        StartDuel({{"1", "10", templateName}});
+        int hitsAfterEnd = 0;
+        bool ended = false;
+        War().m_magicHitObserver = [&](int, int, engine::Vector3, int, bool, bool) { hitsAfterEnd += ended ? 1 : 0; };
+        Magic().SetMagic("1", 1);
+        RunFor(cutAt);
+        const engine::Ref<MagicItemBase> item = Magic().GetRunningItem("1");
+        ASSERT_TRUE(item) << "the script still runs at the cut";
+        ended = true;
+        War().UnInitialize();
+        RunFor(5);
+        War().m_magicHitObserver = nullptr;
+        EXPECT_EQ(hitsAfterEnd, 0);
+        EXPECT_FALSE(item) << "the skill's object is gone with the field";
+    }
+
     // Frames of 1/60 s of real time for `seconds`.
     void RunFor(double seconds) { app.RunFrames(static_cast<int64_t>(seconds * 60 + 0.5)); }
     // Frames until no skill runs (at most 20 s); the scaled time it took.

@@ -1,10 +1,15 @@
 #!/usr/bin/env python3
 """Draws the frames of the general skills' effects: coloured bursts, water spouts and bubbles, tubs and their
-splinters and fires. A few small frames each; the same seed gives the same files, byte for byte.
+splinters, fires, and the pieces of the moving skills (orbs, stones, ice, swords, wings, oxen, carts, spears, the
+hole and the figures). A few small frames each; the same seed gives the same files, byte for byte.
 
 Files under content/kqmq2/Shape/Magic/: Water/w0..w3 and Water/p0..p1 (spout and bubble), Tub/t0..t1 and
-Tub/s0..s1 (tub and splinter), Burst/x0..x2 (flash), Fire/f0..f2 (flames). The blast ring
-KillCircle/k0..k3 is the battle generals' own (make_battle_generals.py).
+Tub/s0..s1 (tub and splinter), Burst/x0..x2 (flash), Fire/f0..f2 (flames), Orb/o0..o1 (projectile), Stone/r0..r1,
+Ice/i0..i1, Sword/d0..d15 (a sword pointing in each of 16 directions, 22.5 degrees apart from +x toward the
+viewer), Wing/g0..g1 and Wing/b0 (wing and its base), Ox/c0..c1, Cart/a0..a1, Spear/p0..p2 (rising), Hole/h0..h1
+(circle) and Hole/l0..l1 (thunder), Figure/m0..m15 (standing figures, one colour each). Beside the folder,
+content/kqmq2/Shape/Shadow.png is the hole's shadow. The blast ring KillCircle/k0..k3 is the battle generals' own
+(make_battle_generals.py).
 
 Run from the repository root: python3 tools/content/make_magic_sprites.py [--seed N] [--out DIR]
 """
@@ -75,6 +80,126 @@ def flame(rng, frame):
     return picture
 
 
+def orb(frame):
+    picture = Canvas(SIZE, SIZE)
+    picture.disc(12, 12, 6 + frame, (120, 200, 255, 200))
+    picture.disc(12, 12, 3, (240, 250, 255, 255))
+    return picture
+
+
+def stone(rng, frame):
+    picture = Canvas(SIZE, SIZE)
+    grey = 110 + frame * 20
+    picture.disc(12, 12, 7, (grey, grey - 10, grey - 25, 255))
+    for _ in range(3):
+        picture.disc(rng.randint(8, 16), rng.randint(8, 16), 1, (grey - 50, grey - 55, grey - 60, 255))
+    picture.outline(OUTLINE)
+    return picture
+
+
+def ice(frame):
+    picture = Canvas(SIZE, SIZE)
+    for i in range(3):
+        x = 6 + i * 6
+        top = 4 + ((i + frame) % 2) * 4
+        picture.line(x, SIZE - 2, x + 2, top, (190, 230, 255, 255), width=3)
+    picture.outline((60, 120, 180, 255))
+    return picture
+
+
+def sword(direction):
+    picture = Canvas(SIZE, SIZE)
+    angle = direction * math.pi / 8
+    dx, dy = math.cos(angle), math.sin(angle)
+    c = SIZE / 2
+    picture.line(c - dx * 9, c - dy * 9, c + dx * 9, c + dy * 9, (215, 225, 235, 255), width=2)
+    picture.line(c - dx * 5 - dy * 3, c - dy * 5 + dx * 3, c - dx * 5 + dy * 3, c - dy * 5 - dx * 3,
+                 (160, 120, 40, 255), width=2)
+    return picture
+
+
+def wing(frame):
+    picture = Canvas(SIZE, SIZE)
+    for i in range(4):
+        picture.line(12, 12, 2 + i * 2, 4 + frame * 2 + i * 2, (250, 250, 240, 255), width=2)
+        picture.line(12, 12, 22 - i * 2, 4 + frame * 2 + i * 2, (250, 250, 240, 255), width=2)
+    return picture
+
+
+def wing_base():
+    picture = Canvas(SIZE, SIZE)
+    picture.disc(12, 12, 8, (200, 220, 255, 120))
+    return picture
+
+
+def ox(frame):
+    picture = Canvas(SIZE, SIZE)
+    body = (120, 80, 50, 255)
+    picture.rect(4, 8, 17, 15, body)
+    picture.rect(17, 6, 21, 11, body)
+    for x in (5, 9, 13, 16):
+        picture.rect(x, 16, x + 1, 19 + (frame if x % 2 else 1 - frame), shade(body, 0.6))
+    picture.outline(OUTLINE)
+    return picture
+
+
+def cart(frame, wood):
+    picture = Canvas(SIZE, SIZE)
+    picture.rect(3, 7, 20, 14, wood)
+    for cx in (7, 16):
+        picture.disc(cx, 17, 3, shade(wood, 0.5))
+        picture.put(cx + (1 if frame else -1), 17, (230, 230, 230, 255))
+    picture.outline(OUTLINE)
+    return picture
+
+
+def spear(frame):
+    picture = Canvas(SIZE, SIZE)
+    top = SIZE - 4 - frame * 8
+    picture.line(12, SIZE - 1, 12, top, (130, 100, 60, 255), width=2)
+    picture.line(10, top + 3, 12, top - 3, (220, 225, 235, 255), width=2)
+    picture.line(14, top + 3, 12, top - 3, (220, 225, 235, 255), width=2)
+    return picture
+
+
+def hole_circle(frame):
+    picture = Canvas(SIZE, SIZE)
+    picture.disc(12, 12, 10, (60, 20, 90, 200))
+    picture.disc(12, 12, 6 - frame * 2, (10, 0, 20, 255))
+    return picture
+
+
+def thunder(rng):
+    picture = Canvas(SIZE, SIZE)
+    x = 12
+    for y in range(0, SIZE - 4, 4):
+        nx = x + rng.randint(-3, 3)
+        picture.line(x, y, nx, y + 4, (255, 255, 150, 255), width=2)
+        x = nx
+    return picture
+
+
+def figure(index):
+    picture = Canvas(SIZE, SIZE)
+    hue = index / 16 * 2 * math.pi
+    color = (int(150 + 90 * math.cos(hue)), int(150 + 90 * math.cos(hue + 2.1)), int(150 + 90 * math.cos(hue + 4.2)),
+             255)
+    picture.disc(12, 5, 3, (240, 210, 170, 255))
+    picture.rect(8, 9, 15, 18, color)
+    picture.rect(8, 19, 10, 22, shade(color, 0.6))
+    picture.rect(13, 19, 15, 22, shade(color, 0.6))
+    picture.outline(OUTLINE)
+    return picture
+
+
+def shadow():
+    picture = Canvas(SIZE, SIZE)
+    for y in range(6, 18):
+        half = int(11 * math.sqrt(max(0.0, 1 - ((y - 12) / 6) ** 2)))
+        picture.rect(12 - half, y, 11 + half, y, (0, 0, 0, 140))
+    return picture
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--seed", type=int, default=11)
@@ -88,11 +213,22 @@ def main():
         "Tub": [(f"t{i}", tub(i, wood)) for i in range(2)] + [(f"s{i}", splinter(rng, wood)) for i in range(2)],
         "Burst": [(f"x{i}", burst(rng, i, (250, 150, 40, 255))) for i in range(3)],
         "Fire": [(f"f{i}", flame(rng, i)) for i in range(3)],
+        "Orb": [(f"o{i}", orb(i)) for i in range(2)],
+        "Stone": [(f"r{i}", stone(rng, i)) for i in range(2)],
+        "Ice": [(f"i{i}", ice(i)) for i in range(2)],
+        "Sword": [(f"d{i}", sword(i)) for i in range(16)],
+        "Wing": [(f"g{i}", wing(i)) for i in range(2)] + [("b0", wing_base())],
+        "Ox": [(f"c{i}", ox(i)) for i in range(2)],
+        "Cart": [(f"a{i}", cart(i, wood)) for i in range(2)],
+        "Spear": [(f"p{i}", spear(i)) for i in range(3)],
+        "Hole": [(f"h{i}", hole_circle(i)) for i in range(2)] + [(f"l{i}", thunder(rng)) for i in range(2)],
+        "Figure": [(f"m{i}", figure(i)) for i in range(16)],
     }
     for folder, pictures in frames.items():
         (magic / folder).mkdir(parents=True, exist_ok=True)
         for name, picture in pictures:
             (magic / folder / f"{name}.png").write_bytes(picture.png())
+    (pathlib.Path(args.out) / "Shadow.png").write_bytes(shadow().png())
 
 
 if __name__ == "__main__":
