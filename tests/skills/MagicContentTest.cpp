@@ -5,9 +5,12 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <map>
 #include <pugixml.hpp>
 #include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -58,6 +61,60 @@ TEST(MagicContentTest, EverySkillHasATemplateWithOneScriptAndEveryGroupMemberIsA
         }
         EXPECT_EQ(scripts, 1) << "skill " << id << ": " << path;
     }
+}
+
+// The frames of a frame string: the tokens that are neither times, events nor the chain mark.
+std::vector<std::string> Frames(const std::string& wait)
+{
+    std::vector<std::string> frames;
+    std::stringstream in(wait);
+    std::string token;
+    while (std::getline(in, token, ',')) {
+        token.erase(0, token.find_first_not_of(' '));
+        token.erase(token.find_last_not_of(' ') + 1);
+        const char first = token.empty() ? '#' : token.front();
+        if (first != '#' && first != '@' && first != '$' && first != '!' && token != "SCROVER") {
+            frames.push_back(token);
+        }
+    }
+    return frames;
+}
+
+const fs::path kShape = kContent / "kqmq2/Shape";
+
+// Every effect the scripts play has a row whose frames are drawn, and every frame a script names by its own path
+// and every template a script loads are shipped.
+TEST(MagicContentTest, EveryEffectTheScriptsPlayHasItsRowItsFramesAndItsTemplates)
+{
+    const pugi::xml_document table = Load(kContent / "kqmq2/Config/kq02/Things_Magic.xml");
+    std::map<std::string, pugi::xml_node> rows;
+    for (const pugi::xml_node row : table.child("root").children("RECORD")) {
+        rows[row.attribute("Sequence").value()] = row;
+    }
+    std::vector<std::string> ids = {"15001", "15002", "15003", "15007", "15008", "15009", "15010", "27002",
+                                    "27005", "27008", "51001", "28001", "28002", "28003", "28004", "28005",
+                                    "28011", "42001", "42002", "42003", "42004", "29001", "29002", "20002"};
+    for (const std::string& id : ids) {
+        ASSERT_TRUE(rows.count(id) == 1) << "effect " << id;
+        const pugi::xml_node row = rows[id];
+        const std::vector<std::string> frames = Frames(row.attribute("Wait").value());
+        EXPECT_FALSE(frames.empty()) << "effect " << id;
+        for (const std::string& frame : frames) {
+            EXPECT_TRUE(fs::exists(kShape / row.attribute("Directory").value() / (frame + ".png")))
+                << "effect " << id << " frame " << frame;
+        }
+    }
+    const std::pair<const char*, const char*> named[] = {
+        {"MAGIC/018", "#4, m018E074-5, m018E074-4, m018E074-3, m018E074-2, m018E074-2, @%OM_REMOVE, SCROVER"},
+        {"magic/010", "#2, M010swa1, M010swa2, $m010snd01, M010swa3"},
+        {rows["20002"].attribute("Directory").value(), "#2, M010swb1, M010swb2, M010swb3, M010swb4"},
+    };
+    for (const auto& [folder, wait] : named) {
+        for (const std::string& frame : Frames(wait)) {
+            EXPECT_TRUE(fs::exists(kShape / folder / (frame + ".png"))) << folder << "/" << frame;
+        }
+    }
+    EXPECT_TRUE(fs::exists(kContent / "Prefabs/Magic/YellowDragonParticle1.prefab.xml"));
 }
 
 } // namespace
