@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
-// Dragons of ten segments each, one per depth of the level, sweeping along x through the enemy army; only the
-// head of each ten segments strikes, burning, on every frame.
+// Dragons of ten segments each, one per depth of the level, sweeping along x through the enemy army. Only every
+// tenth segment made strikes, burning, on every frame; the dragons grow side by side, so with several of them the
+// strikers are not all heads.
 class Magic512 : public MagicItemBase
 {
 public:
