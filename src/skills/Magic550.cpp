@@ -36,7 +36,7 @@ void Magic550::Update()
     WarControl& war = WarControl::Instance();
     const engine::Vector3 camera = Kit::StepToward(war.m_cameraPosCur, {enemy.x, enemy.y, -100}, step);
     if (!IsNoCameraFollow()) {
-        Kit::CameraJump(camera);
+        Kit::CameraPlace(camera);
     }
     for (Projectile& projectile : m_listObjects) {
         projectile.pos.x += Side() == 1 ? step : -step;

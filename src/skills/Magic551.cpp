@@ -56,7 +56,7 @@ engine::Routine Magic551::Strikes()
                 IceControl::Start(this, point + engine::Vector3(offset.x, 0, offset.z));
             }
         }
-        Kit::CameraJump({point.x, 0, point.z - 100});
+        Kit::CameraPlace({point.x, 0, point.z - 100});
         co_await engine::WaitForSeconds(1.0);
     }
 }

@@ -80,7 +80,7 @@ engine::Routine Magic553::CreateSwords()
     const int waves = AtLevel(m_times);
     const int n = AtLevel(m_nums);
     for (int wave = 0; wave < waves; ++wave) {
-        Kit::CameraJump({m_armyCenterPoint.x, 0, m_armyCenterPoint.z});
+        Kit::CameraPlace({m_armyCenterPoint.x, 0, m_armyCenterPoint.z});
         for (int i = 0; i < n; ++i) {
             const int type = Kit::RandomInt(0, m_swordTypeNum);
             const engine::Vector3 pos = Kit::Scatter({m_armyCenterPoint.x, 0, m_armyCenterPoint.z}, 100, 50);

@@ -81,7 +81,7 @@ engine::Routine Magic562::CreateSpearsEnum()
             }
             Kit::HitRegion(Side(), MagicAttack(), q, 150, false);
         }
-        Kit::CameraJump({q.x, 0, q.z - 50});
+        Kit::CameraPlace({q.x, 0, q.z - 50});
         co_await engine::WaitForSeconds(1.0);
     }
 }

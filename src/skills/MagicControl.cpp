@@ -19,6 +19,7 @@
 #include "framework/UtilityText.h"
 #include "framework/startup/GamePublic.h"
 #include "skills/MagicItemBase.h"
+#include "skills/MagicScriptKit.h"
 
 #include <algorithm>
 
@@ -56,21 +57,6 @@ engine::Image* GrayImage(engine::GameObject* overlay)
         return nullptr;
     }
     return root->GetChild(0)->GetGameObject()->GetComponent<engine::Image>();
-}
-
-std::shared_ptr<GeneralInfo> CasterRecord(int side)
-{
-    const WarControl& war = WarControl::Instance();
-    DataManager* store = GamePublic::Instance().DataManager().get();
-    const std::string& name = side == 1 ? war.m_generalNameLeft : war.m_generalNameRight;
-    return store != nullptr && !name.empty() ? store->Generals().Find(name) : nullptr;
-}
-
-void ClearHitByMagic(const WarControl::ManPtr& man)
-{
-    if (auto* general = dynamic_cast<GeneralControl*>(man.get())) {
-        general->m_isHitByMagic = false;
-    }
 }
 
 void ChangeSubState(const char* name)
@@ -190,7 +176,7 @@ void MagicControl::OnMoveToGeneralFinish()
     if (hasAide) {
         mp /= 2;
     }
-    if (std::shared_ptr<GeneralInfo> record = CasterRecord(m_castSide)) {
+    if (std::shared_ptr<GeneralInfo> record = MagicScriptKit::CasterRecord(m_castSide)) {
         UtilityGeneralTweens::ReduceGeneralMP(record, mp);
     }
 }
@@ -219,10 +205,7 @@ void MagicControl::OnMagicOver(const std::string& magicID)
     if (!m_isCheckGeneral) {
         ReleaseCaster();
     }
-    const WarControl& war = WarControl::Instance();
-    ClearHitByMagic(m_enemyGeneral.lock());
-    ClearHitByMagic(war.m_aideLeft);
-    ClearHitByMagic(war.m_aideRight);
+    MagicScriptKit::ClearHitFlags(m_enemyGeneral.lock());
 }
 
 void MagicControl::ReleaseCaster()

@@ -1,8 +1,11 @@
 #include "skills/MagicScriptKit.h"
 
+#include "battle/GeneralControl.h"
 #include "battle/HumanEntity.h"
 #include "battle/WarControl.h"
 #include "battle/WarSceneView.h"
+#include "data/DataManager.h"
+#include "data/GeneralInfo.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
@@ -12,6 +15,7 @@
 #include "framework/UtilityAnimation.h"
 #include "framework/UtilityGeometry.h"
 #include "framework/UtilityTweens.h"
+#include "framework/startup/GamePublic.h"
 #include "skills/MagicControl.h"
 
 namespace {
@@ -24,7 +28,38 @@ void Run(const Callback<>& then)
     }
 }
 
+// A script's frame can still run in the frame its duel ends; the field being torn down is struck no more.
+bool FieldGoing()
+{
+    const engine::Ref<WarSceneView>& scene = WarControl::Instance().m_warScene;
+    return !scene || scene->IsDestroyRequested() || scene->GetGameObject()->IsDestroyRequested();
+}
+
+void TellCamera(const char* kind, engine::Vector3 point)
+{
+    if (MagicScriptKit::cameraObserver) {
+        MagicScriptKit::cameraObserver(kind, point);
+    }
+}
+
+void ClearHitByMagic(const std::shared_ptr<HumanEntity>& man)
+{
+    if (auto* general = dynamic_cast<GeneralControl*>(man.get())) {
+        general->m_isHitByMagic = false;
+    }
+}
+
 } // namespace
+
+engine::GameObject* MagicScriptKit::TakeOldest(const ObjectQueue& queue)
+{
+    if (queue == nullptr || queue->empty()) {
+        return nullptr;
+    }
+    engine::Ref<engine::GameObject> oldest = queue->front();
+    queue->pop_front();
+    return oldest.Get();
+}
 
 engine::GameObject* MagicScriptKit::ManRoot()
 {
@@ -45,6 +80,21 @@ AnimationComponent* MagicScriptKit::EffectOnce(const std::string& sequeue, engin
         return nullptr;
     }
     DestroyOnFinish(animation, std::move(then));
+    return animation;
+}
+
+AnimationComponent* MagicScriptKit::EffectOf(const std::string& directory, const std::string& animString,
+                                             engine::Vector3 point, bool isLoop)
+{
+    engine::GameObject* root = ManRoot();
+    if (root == nullptr) {
+        return nullptr;
+    }
+    AnimationComponent* animation = UtilityAnimation::AddMagicAnimationObject(root, directory, animString, isLoop);
+    if (animation != nullptr) {
+        animation->GetTransform()->SetLocalPosition(point);
+        SetScale(animation, 0.4f);
+    }
     return animation;
 }
 
@@ -99,6 +149,47 @@ void MagicScriptKit::FadeOutThenDestroy(engine::GameObject* go, float time, Call
             engine::Object::Destroy(faded.Get());
         }
         Run(then);
+    });
+}
+
+void MagicScriptKit::DestroyOldestOnFinish(AnimationComponent* animation, const ObjectQueue& queue)
+{
+    if (animation == nullptr) {
+        return;
+    }
+    queue->emplace_back(animation->GetGameObject());
+    animation->SetOnFinish([queue] {
+        if (engine::GameObject* oldest = TakeOldest(queue)) {
+            engine::Object::Destroy(oldest);
+        }
+    });
+}
+
+void MagicScriptKit::FinishThenFade(AnimationComponent* animation, const ObjectQueue& shown,
+                                    const ObjectQueue& hiding, float time, Callback<> then)
+{
+    if (animation == nullptr) {
+        Run(then);
+        return;
+    }
+    shown->emplace_back(animation->GetGameObject());
+    animation->SetOnFinish([shown, hiding, time, then = std::move(then)]() mutable {
+        engine::GameObject* oldest = TakeOldest(shown);
+        if (oldest == nullptr) {
+            return;
+        }
+        hiding->emplace_back(oldest);
+        auto end = [hiding, then = std::move(then)] {
+            if (engine::GameObject* faded = TakeOldest(hiding)) {
+                engine::Object::Destroy(faded);
+            }
+            Run(then);
+        };
+        if (oldest->GetComponent<engine::SpriteRenderer>() == nullptr) {
+            end();
+            return;
+        }
+        UtilityTweens::SetSpriteFadeOutCS(oldest, time, std::move(end));
     });
 }
 
@@ -161,26 +252,29 @@ void MagicScriptKit::After(engine::Component* owner, float seconds, Callback<> a
 
 void MagicScriptKit::CameraTo(float x, Callback<> then)
 {
-    WarControl::Instance().SetCameraMoveToCS({x, 0, kCameraZ}, std::move(then));
+    CameraTo({x, 0, kCameraZ}, std::move(then));
 }
 
 void MagicScriptKit::CameraAt(float x)
 {
-    WarControl::Instance().SetCameraMoveTo({x, 0, kCameraZ});
+    CameraAt({x, 0, kCameraZ});
 }
 
 void MagicScriptKit::CameraTo(engine::Vector3 point, Callback<> then)
 {
+    TellCamera("to", point);
     WarControl::Instance().SetCameraMoveToCS(point, std::move(then));
 }
 
 void MagicScriptKit::CameraAt(engine::Vector3 point)
 {
+    TellCamera("at", point);
     WarControl::Instance().SetCameraMoveTo(point);
 }
 
-void MagicScriptKit::CameraJump(engine::Vector3 point)
+void MagicScriptKit::CameraPlace(engine::Vector3 point)
 {
+    TellCamera("place", point);
     WarControl::Instance().SetCameraPosition(point);
 }
 
@@ -281,12 +375,39 @@ void MagicScriptKit::Shatter(int first, int last, engine::Vector3 point)
 
 bool MagicScriptKit::HitRegion(int side, int damage, engine::Vector3 point, int region, bool isFire)
 {
-    // A script's frame can still run in the frame its duel ends; the field being torn down is struck no more.
-    const engine::Ref<WarSceneView>& scene = WarControl::Instance().m_warScene;
-    if (!scene || scene->IsDestroyRequested() || scene->GetGameObject()->IsDestroyRequested()) {
+    if (FieldGoing()) {
         return false;
     }
     return WarControl::Instance().OnMagicHitChecking(side, damage, point, region, isFire);
+}
+
+void MagicScriptKit::HitGeneral(const std::shared_ptr<HumanEntity>& general, int damage)
+{
+    if (general == nullptr || FieldGoing()) {
+        return;
+    }
+    if (generalHitObserver) {
+        generalHitObserver(damage);
+    }
+    if (auto* control = dynamic_cast<GeneralControl*>(general.get())) {
+        control->OnDamage(damage, -1, false);
+    }
+}
+
+void MagicScriptKit::ClearHitFlags(const std::shared_ptr<HumanEntity>& general)
+{
+    const WarControl& war = WarControl::Instance();
+    ClearHitByMagic(general);
+    ClearHitByMagic(war.m_aideLeft);
+    ClearHitByMagic(war.m_aideRight);
+}
+
+std::shared_ptr<GeneralInfo> MagicScriptKit::CasterRecord(int side)
+{
+    const WarControl& war = WarControl::Instance();
+    DataManager* store = GamePublic::Instance().DataManager().get();
+    const std::string& name = side == 1 ? war.m_generalNameLeft : war.m_generalNameRight;
+    return store != nullptr && !name.empty() ? store->Generals().Find(name) : nullptr;
 }
 
 engine::Vector3 MagicScriptKit::EnemyCentre(int enemySide)

@@ -6,6 +6,8 @@
 #include "framework/Callback.h"
 
 #include <algorithm>
+#include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -15,6 +17,7 @@ namespace engine {
 class GameObject;
 }
 class AnimationComponent;
+class GeneralInfo;
 class HumanEntity;
 
 // The steps the skill scripts are made of, written once. Effects live under the battle's man root, not under the
@@ -56,6 +59,16 @@ struct MagicScriptKit
         list.erase(it);
         return list.empty();
     }
+    // Effect objects oldest first, shared by a script and the completions that take them out after its end.
+    using ObjectQueue = std::shared_ptr<std::deque<engine::Ref<engine::GameObject>>>;
+    static ObjectQueue NewQueue() { return std::make_shared<std::deque<engine::Ref<engine::GameObject>>>(); }
+    // Takes the oldest object out of the queue; null when it is empty or that object is already gone.
+    static engine::GameObject* TakeOldest(const ObjectQueue& queue);
+
+    // Told of every camera step a script takes (the kind "to", "at" or "place" and the point asked for), and of
+    // every direct hit on a general with its damage; for tests that watch what skills do.
+    static inline std::function<void(const std::string& kind, engine::Vector3 point)> cameraObserver;
+    static inline std::function<void(int damage)> generalHitObserver;
 
     // The battle's man root; null while no battle scene exists.
     static engine::GameObject* ManRoot();
@@ -65,6 +78,10 @@ struct MagicScriptKit
     static AnimationComponent* Effect(const std::string& sequeue, engine::Vector3 point, bool isLoop);
     // A played-once effect that is destroyed when it finishes, then `then`.
     static AnimationComponent* EffectOnce(const std::string& sequeue, engine::Vector3 point, Callback<> then = {});
+    // An effect of the effect template under the man root at `point` playing a frame string of its own in a
+    // directory (no sequence), looping or once, scale 0.4; null without a field.
+    static AnimationComponent* EffectOf(const std::string& directory, const std::string& animString,
+                                        engine::Vector3 point, bool isLoop);
     // An effect of the sequence (the effect template) under `parent` at its origin.
     static AnimationComponent* EffectUnder(engine::GameObject* parent, const std::string& sequeue, bool isLoop);
     // A plain animation object (no template) of the sequence's record under `parent` (the man root when null).
@@ -78,6 +95,13 @@ struct MagicScriptKit
     static void FadeOut(engine::GameObject* go, float time, Callback<> then);
     // Fades the sprite in over `time` of game time, then `then`.
     static void FadeIn(engine::GameObject* go, float time, Callback<> then = {});
+    // The animation's object joins the queue; when it finishes, the oldest object of the queue goes.
+    static void DestroyOldestOnFinish(AnimationComponent* animation, const ObjectQueue& queue);
+    // The animation's object joins `shown`; when it finishes, the oldest object of `shown` moves to `hiding` and
+    // fades out over `time`, at the end of which the oldest object of `hiding` goes, then `then`. Without the
+    // animation `then` runs at once; a fade without a sprite ends at once.
+    static void FinishThenFade(AnimationComponent* animation, const ObjectQueue& shown, const ObjectQueue& hiding,
+                               float time, Callback<> then = {});
     // Moves the object to `dest` in 0.5 s of real time, destroys it on arrival, then `then`.
     static void MoveThenDestroy(engine::GameObject* go, engine::Vector3 dest, Callback<> then = {});
     // Moves the object to `dest` in 0.5 s of real time and keeps it, then `then`.
@@ -91,16 +115,21 @@ struct MagicScriptKit
     // The camera flies over x (at depth kCameraZ), then `then`; CameraAt flies without a callback.
     static void CameraTo(float x, Callback<> then);
     static void CameraAt(float x);
-    // The same flights to a point of the script's own.
+    // The same to any point, and the camera placed at once (x and z clamped to the field, y 0).
     static void CameraTo(engine::Vector3 point, Callback<> then);
     static void CameraAt(engine::Vector3 point);
-    // The camera is placed at the point at once, without a flight.
-    static void CameraJump(engine::Vector3 point);
+    static void CameraPlace(engine::Vector3 point);
 
     // The battle's region hit: the men of the side opposite `side` inside the square of edge `region` around the
     // point's x and z take `damage` as skill damage; true when anyone was hit. Nothing is struck once the battle's
     // field is gone or going.
     static bool HitRegion(int side, int damage, engine::Vector3 point, int region, bool isFire);
+    // A skill's direct hit on a general (skill damage, no fire); nothing without him or once the field is going.
+    static void HitGeneral(const std::shared_ptr<HumanEntity>& general, int damage);
+    // Clears the skill-hit flags of the general and of both aides, so that the next direct hit lands.
+    static void ClearHitFlags(const std::shared_ptr<HumanEntity>& general);
+    // The record of a side's main general in the duel; null when there is none.
+    static std::shared_ptr<GeneralInfo> CasterRecord(int side);
     // The centre of the enemy army (`enemySide`'s soldiers).
     static engine::Vector3 EnemyCentre(int enemySide);
 

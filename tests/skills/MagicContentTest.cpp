@@ -5,12 +5,12 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <pugixml.hpp>
 #include <map>
+#include <pugixml.hpp>
 #include <set>
 #include <sstream>
-#include <vector>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -63,46 +63,91 @@ TEST(MagicContentTest, EverySkillHasATemplateWithOneScriptAndEveryGroupMemberIsA
     }
 }
 
-// The effects of the moving-piece and field-strike skills as shipped: every sequence they name has a row whose
-// frames are pictures of the content; the rising sword turns at most three times and never before its first
-// frame (putting it back on its first frame would pass such a turn again); the hole's shadow is a picture too.
-TEST(MagicContentTest, EveryEffectOfTheMovingPieceAndFieldStrikeSkillsHasItsRowAndFrames)
+// The frames of a frame string: the tokens that are neither times, events nor the chain mark.
+std::vector<std::string> Frames(const std::string& wait)
 {
-    std::vector<int> ids = {31001, 31002, 11001, 11002, 32002, 21001, 21002, 19002, 35001, 35002,
-                            37001, 37002, 25003, 25006, 45001, 45002, 30001, 30014, 30015, 14001};
-    for (const auto& [first, last] : {std::pair{46001, 46016}, {38001, 38008}, {23001, 23016}}) {
-        for (int id = first; id <= last; ++id) {
-            ids.push_back(id);
+    std::vector<std::string> frames;
+    std::stringstream in(wait);
+    std::string token;
+    while (std::getline(in, token, ',')) {
+        token.erase(0, token.find_first_not_of(' '));
+        token.erase(token.find_last_not_of(' ') + 1);
+        const char first = token.empty() ? '#' : token.front();
+        if (first != '#' && first != '@' && first != '$' && first != '!' && token != "SCROVER") {
+            frames.push_back(token);
         }
     }
-    const pugi::xml_document effects = Load(kContent / "kqmq2/Config/kq02/Things_Magic.xml");
+    return frames;
+}
+
+// The events of a frame string in order, each with the number of frames shown before it.
+std::vector<std::pair<std::string, int>> Events(const std::string& wait)
+{
+    std::vector<std::pair<std::string, int>> events;
+    std::stringstream in(wait);
+    int frames = 0;
+    for (std::string token; std::getline(in, token, ',');) {
+        token.erase(0, token.find_first_not_of(' '));
+        const char first = token.empty() ? '#' : token.front();
+        if (first == '@' || first == '$' || first == '!') {
+            events.emplace_back(token, frames);
+        } else if (first != '#' && token != "SCROVER") {
+            ++frames;
+        }
+    }
+    return events;
+}
+
+const fs::path kShape = kContent / "kqmq2/Shape";
+
+// Every effect the scripts play has a row whose frames are drawn, and every frame a script names by its own path
+// and every template a script loads are shipped. The rising sword turns at most three times and never before its
+// first frame (putting it back on its first frame would pass such a turn again).
+TEST(MagicContentTest, EveryEffectTheScriptsPlayHasItsRowItsFramesAndItsTemplates)
+{
+    const pugi::xml_document table = Load(kContent / "kqmq2/Config/kq02/Things_Magic.xml");
     std::map<std::string, pugi::xml_node> rows;
-    for (const pugi::xml_node row : effects.child("root").children("RECORD")) {
+    for (const pugi::xml_node row : table.child("root").children("RECORD")) {
         rows[row.attribute("Sequence").value()] = row;
     }
-    for (const int id : ids) {
-        const std::string key = std::to_string(id);
-        ASSERT_EQ(rows.count(key), 1u) << key;
-        const std::string folder = rows[key].attribute("Directory").value();
-        std::stringstream wait(rows[key].attribute("Wait").value());
-        int frames = 0;
-        int turns = 0;
-        for (std::string token; std::getline(wait, token, ',');) {
-            if (token.empty() || token[0] == '#') {
-                continue;
-            }
-            if (token[0] == '@' || token[0] == '$' || token[0] == '!') {
-                EXPECT_GT(frames, 0) << key << ": an event before the first frame";
-                ++turns;
-                continue;
-            }
-            ++frames;
-            EXPECT_TRUE(fs::exists(kContent / "kqmq2/Shape" / folder / (token + ".png"))) << key << " " << token;
+    std::vector<std::string> ids = {"15001", "15002", "15003", "15007", "15008", "15009", "15010", "27002",
+                                    "27005", "27008", "51001", "28001", "28002", "28003", "28004", "28005",
+                                    "28011", "42001", "42002", "42003", "42004", "29001", "29002", "20002",
+                                    "31001", "31002", "11001", "11002", "32002", "21001", "21002", "19002",
+                                    "35001", "35002", "37001", "37002", "25003", "25006", "45001", "45002",
+                                    "30001", "30014", "30015", "14001"};
+    for (const auto& [first, last] : {std::pair{46001, 46016}, {38001, 38008}, {23001, 23016}}) {
+        for (int id = first; id <= last; ++id) {
+            ids.push_back(std::to_string(id));
         }
-        EXPECT_GT(frames, 0) << key;
-        EXPECT_LE(turns, key == "25003" ? 3 : 0) << key;
     }
-    EXPECT_TRUE(fs::exists(kContent / "kqmq2/Shape/Shadow.png"));
+    for (const std::string& id : ids) {
+        ASSERT_TRUE(rows.count(id) == 1) << "effect " << id;
+        const pugi::xml_node row = rows[id];
+        const std::vector<std::string> frames = Frames(row.attribute("Wait").value());
+        EXPECT_FALSE(frames.empty()) << "effect " << id;
+        for (const std::string& frame : frames) {
+            EXPECT_TRUE(fs::exists(kShape / row.attribute("Directory").value() / (frame + ".png")))
+                << "effect " << id << " frame " << frame;
+        }
+    }
+    const auto turns = Events(rows["25003"].attribute("Wait").value());
+    EXPECT_LE(turns.size(), 3u);
+    for (const auto& [token, before] : turns) {
+        EXPECT_GT(before, 0) << "25003 turns at " << token << " before its first frame";
+    }
+    const std::pair<const char*, const char*> named[] = {
+        {"MAGIC/018", "#4, m018E074-5, m018E074-4, m018E074-3, m018E074-2, m018E074-2, @%OM_REMOVE, SCROVER"},
+        {"magic/010", "#2, M010swa1, M010swa2, $m010snd01, M010swa3"},
+        {rows["20002"].attribute("Directory").value(), "#2, M010swb1, M010swb2, M010swb3, M010swb4"},
+    };
+    for (const auto& [folder, wait] : named) {
+        for (const std::string& frame : Frames(wait)) {
+            EXPECT_TRUE(fs::exists(kShape / folder / (frame + ".png"))) << folder << "/" << frame;
+        }
+    }
+    EXPECT_TRUE(fs::exists(kShape / "Shadow.png"));
+    EXPECT_TRUE(fs::exists(kContent / "Prefabs/Magic/YellowDragonParticle1.prefab.xml"));
     EXPECT_TRUE(fs::exists(kContent / "Prefabs/Magic/MagicSwordPartical.prefab.xml"));
 }
 

@@ -48,6 +48,8 @@ TEST_F(MagicScriptKitTest, AStepWaitingOnAMissingEffectRunsAtOnce)
          }},
         {"move of nothing", [](Callback<> then) { Kit::MoveThenDestroy(nullptr, {}, std::move(then)); }},
         {"finish of nothing", [](Callback<> then) { Kit::DestroyOnFinish(nullptr, std::move(then)); }},
+        {"finish and fade of nothing",
+         [](Callback<> then) { Kit::FinishThenFade(nullptr, Kit::NewQueue(), Kit::NewQueue(), 0.5f, std::move(then)); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -60,6 +62,36 @@ TEST_F(MagicScriptKitTest, AStepWaitingOnAMissingEffectRunsAtOnce)
     EXPECT_EQ(log.Count("魔法模型不存在! key: 79999"), 1u);
     RunFor(0.1);
     EXPECT_TRUE(Effects().empty());
+}
+
+// Effects that finish one after another leave their queues oldest first; the fades' completions find the shared
+// queues after the script that filled them is gone.
+TEST_F(MagicScriptKitTest, FinishedEffectsFadeAndGoOldestFirstFromQueuesTheyShare)
+{
+    Kit::ObjectQueue shown = Kit::NewQueue();
+    Kit::ObjectQueue hiding = Kit::NewQueue();
+    std::vector<size_t> fadingAtEachEnd;
+    for (int i = 0; i < 3; ++i) {
+        AnimationComponent* effect = Kit::Effect("70001", {static_cast<float>(i), 0, 0}, false);
+        Kit::FinishThenFade(effect, shown, hiding, 0.2f, [&, hiding] { fadingAtEachEnd.push_back(hiding->size()); });
+        RunFor(0.05);
+    }
+    std::weak_ptr<std::deque<engine::Ref<engine::GameObject>>> weakShown = shown;
+    shown.reset();
+    hiding.reset();
+    RunFor(1);
+    EXPECT_EQ(fadingAtEachEnd, (std::vector<size_t>{2, 1, 0}));
+    EXPECT_TRUE(Effects().empty());
+    EXPECT_TRUE(weakShown.expired()) << "the queues go with the last completion";
+
+    Kit::ObjectQueue strikes = Kit::NewQueue();
+    Kit::DestroyOldestOnFinish(Kit::Effect("70001", {}, false), strikes);
+    Kit::DestroyOldestOnFinish(Kit::Effect("70002", {}, false), strikes);
+    EXPECT_EQ(strikes->size(), 2u);
+    RunFor(0.2);
+    EXPECT_TRUE(strikes->empty());
+    EXPECT_TRUE(Effects().empty());
+    EXPECT_EQ(Kit::TakeOldest(strikes), nullptr);
 }
 
 TEST_F(MagicScriptKitTest, FadesAndScalesRunOnGameTimeWhileMovesAndTimersRunOnRealTime)

@@ -1,4 +1,4 @@
-#include "skills/SkillDuelFixture.h"
+#include "skills/SkillCastFixture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,42 +7,12 @@
 
 namespace {
 
-// Every region hit a cast makes, with the frame and both clocks.
-struct Hit
-{
-    int side;
-    int damage;
-    engine::Vector3 point;
-    int region;
-    bool isFire;
-    int64_t frame;
-    double time;
-    double realTime;
-};
-
-// What one cast did, from its start to the end of its last skill.
-struct Cast
-{
-    std::vector<Hit> hits;
-    double start = 0;
-    double realStart = 0;
-    double scaledEnd = 0;
-    double realEnd = 0;
-    size_t left = 0;
-};
-
-class MagicScriptsTest : public SkillDuelTest
+class MagicScriptsTest : public SkillCastTest
 {
 protected:
     MagicScriptsTest()
     {
-        for (const char* name : {"Magic504", "Magic505", "Magic506", "Magic507", "Magic508"}) {
-            for (int level = 0; level < 3; ++level) {
-                Write(std::string("Army/MagicItems/") + name + "_" + std::to_string(level) + ".prefab.xml",
-                      std::string("<GameObject name=\"") + name + "\"><" + name + " m_level=\"" +
-                          std::to_string(level) + "\"/></GameObject>");
-            }
-        }
+        WriteLevels({"Magic504", "Magic505", "Magic506", "Magic507", "Magic508"});
         std::vector<std::string> effects;
         for (int id = 36004; id <= 36012; ++id) {
             effects.push_back(std::to_string(id));
@@ -58,47 +28,7 @@ protected:
         }
         WriteEffects(effects);
     }
-    ~MagicScriptsTest() override
-    {
-        War().m_magicHitObserver = nullptr;
-        engine::Time::SetTimeScale(1);
-    }
 
-    // Casts the script's template at the level for the Left side and runs until nothing of it is left.
-    Cast Run(const std::string& script, int level, float timeScale = 1)
-    {
-        // A fresh id per cast: the tables are read once per id.
-        const std::string id = std::to_string(++m_casts);
-        StartDuel({{id, "10", script + "_" + std::to_string(level)}});
-        engine::Time::SetTimeScale(timeScale);
-        Cast cast;
-        War().m_magicHitObserver = [&cast](int side, int damage, engine::Vector3 point, int region, bool isFire,
-                                           bool) {
-            cast.hits.push_back({side, damage, point, region, isFire, engine::Time::frameCount(),
-                                 engine::Time::time(), engine::Time::realtimeSinceStartup()});
-        };
-        const double start = engine::Time::time();
-        cast.start = start;
-        const double realStart = engine::Time::realtimeSinceStartup();
-        cast.realStart = realStart;
-        Magic().SetMagic(id, 1);
-        RunToEnd();
-        cast.scaledEnd = engine::Time::time() - start;
-        cast.realEnd = engine::Time::realtimeSinceStartup() - realStart;
-        RunFor(3);
-        cast.left = Effects().size();
-        War().m_magicHitObserver = nullptr;
-        return cast;
-    }
-
-    static std::set<int> Regions(const Cast& cast)
-    {
-        std::set<int> regions;
-        for (const Hit& hit : cast.hits) {
-            regions.insert(hit.region);
-        }
-        return regions;
-    }
     static bool AllFire(const Cast& cast, bool isFire)
     {
         return std::all_of(cast.hits.begin(), cast.hits.end(), [&](const Hit& h) { return h.isFire == isFire; });
@@ -111,9 +41,6 @@ protected:
         });
     }
     static engine::Vector3 EnemyCentre() { return War().GetArmyCentrePoint(2); }
-
-private:
-    int m_casts = 0;
 };
 
 // One cast of a script at a level: what its hits and its end must show. A count of -1 is not checked.
@@ -132,10 +59,10 @@ struct ScriptCase
 };
 
 // The number of hits in each frame that had any.
-std::map<int64_t, int> HitsPerFrame(const Cast& cast)
+std::map<int64_t, int> HitsPerFrame(const SkillCastTest::Cast& cast)
 {
     std::map<int64_t, int> frames;
-    for (const Hit& hit : cast.hits) {
+    for (const SkillCastTest::Hit& hit : cast.hits) {
         ++frames[hit.frame];
     }
     return frames;
@@ -222,20 +149,13 @@ TEST_F(MagicScriptsTest, OneWaveOfRollingTubsEndsBeforeASecondWouldCome)
     }
 }
 
-// A duel that ends while a script runs: the battle's field goes with its man root.
-struct CutCase
-{
-    const char* script;
-    double cutAt; // seconds of the cast
-};
-
 class MagicScriptTeardown : public MagicScriptsTest, public testing::WithParamInterface<CutCase>
 {
 };
 
 TEST_P(MagicScriptTeardown, ADuelEndingDuringTheScriptDropsItsPendingStepsAndItsObject)
 {
-    ExpectCutDuelDropsTheSkill(std::string(GetParam().script) + "_2", GetParam().cutAt);
+    CutDuring(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -244,9 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CutCase{"Magic505", 1.5}, CutCase{"Magic506", 0.6}, CutCase{"Magic506", 2.0},
                     CutCase{"Magic507", 0.6}, CutCase{"Magic507", 2.0}, CutCase{"Magic508", 0.6},
                     CutCase{"Magic508", 2.0}),
-    [](const testing::TestParamInfo<CutCase>& param) {
-        return std::string(param.param.script) + "At" + std::to_string(static_cast<int>(param.param.cutAt * 10));
-    });
+    [](const testing::TestParamInfo<CutCase>& param) { return CutName(param.param); });
 
 // At a time scale of 1.5 the real-time timers and the routines' scaled waits drift apart: the half second before
 // the tubs' end is real, the spouts' 0.15 s apart are scaled.

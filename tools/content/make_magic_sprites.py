@@ -8,8 +8,12 @@ Tub/s0..s1 (tub and splinter), Burst/x0..x2 (flash), Fire/f0..f2 (flames), Orb/o
 Ice/i0..i1, Sword/d0..d15 (a sword pointing in each of 16 directions, 22.5 degrees apart from +x toward the
 viewer), Wing/g0..g1 and Wing/b0 (wing and its base), Ox/c0..c1, Cart/a0..a1, Spear/p0..p2 (rising), Hole/h0..h1
 (circle) and Hole/l0..l1 (thunder), Figure/m0..m15 (standing figures, one colour each). Beside the folder,
-content/kqmq2/Shape/Shadow.png is the hole's shadow. The blast ring KillCircle/k0..k3 is the battle generals' own
-(make_battle_generals.py).
+content/kqmq2/Shape/Shadow.png is the hole's shadow.
+Thunder/b0..b2 (bolts) and Thunder/h0..h1 (the flash on a struck man), Dragon/d0..d1, Dragon/y0..y1 and
+Dragon/t0..t1 (head, body, tail), Block/k0..k1, Light/l0..l2 (pillars of light) and Light/g0..g1 (ground
+strikes), Arrow/a0..a1, and the frames that skills name directly: MAGIC/018/m018E074-2..5 (explosion),
+magic/010/M010swa1..3 (drops) and M010swb1..4 (stones). The blast ring KillCircle/k0..k3 is the battle
+generals' own (make_battle_generals.py).
 
 Run from the repository root: python3 tools/content/make_magic_sprites.py [--seed N] [--out DIR]
 """
@@ -22,6 +26,7 @@ import random
 from make_troop_sprites import OUTLINE, Canvas, shade
 
 SIZE = 24
+WOOD_ARROW = (120, 80, 40, 255)
 
 
 def burst(rng, frame, color):
@@ -179,6 +184,16 @@ def thunder(rng):
     return picture
 
 
+def bolt(rng, frame):
+    picture = Canvas(SIZE, SIZE)
+    x = 12 + rng.randint(-3, 3)
+    for y in range(0, SIZE, 4):
+        nx = x + rng.randint(-3, 3)
+        picture.line(x, y, nx, y + 4, (200, 210, 255, 255), width=2 if frame else 1)
+        x = nx
+    return picture
+
+
 def figure(index):
     picture = Canvas(SIZE, SIZE)
     hue = index / 16 * 2 * math.pi
@@ -192,11 +207,59 @@ def figure(index):
     return picture
 
 
+def dragon(part, frame):
+    picture = Canvas(SIZE, SIZE)
+    gold = (230, 180, 40, 255)
+    body = 7 - part * 2
+    picture.disc(12, 12 + (frame * 2 - 1), body, gold)
+    if part == 0:
+        picture.disc(16, 10, 2, (180, 30, 20, 255))
+    picture.outline(OUTLINE)
+    return picture
+
+
 def shadow():
     picture = Canvas(SIZE, SIZE)
     for y in range(6, 18):
         half = int(11 * math.sqrt(max(0.0, 1 - ((y - 12) / 6) ** 2)))
         picture.rect(12 - half, y, 11 + half, y, (0, 0, 0, 140))
+    return picture
+
+
+def block(frame):
+    picture = Canvas(SIZE, SIZE)
+    picture.rect(4, 6 - frame, 19, 19, (120, 110, 100, 255))
+    picture.rect(6, 8 - frame, 17, 10 - frame, (160, 150, 140, 255))
+    picture.outline(OUTLINE)
+    return picture
+
+
+def pillar(frame, color):
+    picture = Canvas(SIZE, SIZE)
+    width = 3 + frame * 2
+    picture.rect(12 - width, 0, 12 + width, SIZE - 1, color)
+    picture.rect(12 - 1, 0, 12 + 1, SIZE - 1, (255, 255, 240, 255))
+    return picture
+
+
+def arrow(frame):
+    picture = Canvas(SIZE, SIZE)
+    picture.line(2, 12, 20, 12, WOOD_ARROW, width=2)
+    picture.line(20, 12, 16, 9 + frame, (200, 205, 215, 255), width=2)
+    picture.line(20, 12, 16, 15 - frame, (200, 205, 215, 255), width=2)
+    return picture
+
+
+def falling_stone(frame):
+    picture = Canvas(SIZE, SIZE)
+    picture.disc(12, 4 + frame * 5, 5 + min(frame, 2), (130, 125, 115, 255))
+    picture.outline(OUTLINE)
+    return picture
+
+
+def drop(frame):
+    picture = Canvas(SIZE, SIZE)
+    picture.disc(12, 6 + frame * 6, 3 + frame, (90, 150, 230, 255))
     return picture
 
 
@@ -223,7 +286,24 @@ def main():
         "Spear": [(f"p{i}", spear(i)) for i in range(3)],
         "Hole": [(f"h{i}", hole_circle(i)) for i in range(2)] + [(f"l{i}", thunder(rng)) for i in range(2)],
         "Figure": [(f"m{i}", figure(i)) for i in range(16)],
+        "Thunder": [(f"b{i}", bolt(rng, i % 2)) for i in range(3)]
+        + [(f"h{i}", burst(rng, i, (220, 225, 255, 255))) for i in range(2)],
+        "Dragon": [(f"{name}{i}", dragon(part, i)) for part, name in enumerate("dyt") for i in range(2)],
+        "Block": [(f"k{i}", block(i)) for i in range(2)],
+        "Light": [(f"l{i}", pillar(i, (250, 240, 150, 200))) for i in range(3)]
+        + [(f"g{i}", burst(rng, i + 1, (255, 250, 190, 255))) for i in range(2)],
+        "Arrow": [(f"a{i}", arrow(i)) for i in range(2)],
     }
+    # Frames that skills name by their own paths, outside the Magic folder.
+    direct = {
+        "MAGIC/018": [(f"m018E074-{i}", burst(rng, 5 - i, (250, 120, 30, 255))) for i in range(2, 6)],
+        "magic/010": [(f"M010swa{i}", drop(i - 1)) for i in range(1, 4)]
+        + [(f"M010swb{i}", falling_stone(i - 1)) for i in range(1, 5)],
+    }
+    for folder, pictures in direct.items():
+        (pathlib.Path(args.out) / folder).mkdir(parents=True, exist_ok=True)
+        for name, picture in pictures:
+            (pathlib.Path(args.out) / folder / f"{name}.png").write_bytes(picture.png())
     for folder, pictures in frames.items():
         (magic / folder).mkdir(parents=True, exist_ok=True)
         for name, picture in pictures:

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the demo sounds: the click "kqmq2/Sound/ACCEPT", the music loop "kqmq2/Music/Theme01", the skill effects
-"kqmq2/Sound/M026SND01" (a water spout) and "kqmq2/Sound/M004SND01" (rolling tubs), and the battle's
+"kqmq2/Sound/M026SND01" (a water spout), "kqmq2/Sound/M004SND01" (rolling tubs) and "kqmq2/Sound/M016SND01"
+(reinforcements marching in), and the battle's
 sounds under "kqmq2/Sound/": the blow that lands ("HIT01"), the parry ("DEFENSE"), a general's fall ("YELL03"),
 the won duel ("VICTORY"), a death ("DEATH3"), the charge ("CHARGE-00"), the rush ("RUSH01"), and the sounds the
 general-type table names (its rush, yield, victory and death sounds).
@@ -127,14 +128,15 @@ def envelope(t, attack, decay):
     return min(1.0, t / attack) * math.exp(-t * decay)
 
 
-def noise(seed):
+def white_noise(seed):
+    """White noise of Python's seeded generator for the battle's sounds; a different stream from noise()."""
     rng = random.Random(seed)
     return lambda: rng.uniform(-1.0, 1.0)
 
 
 def blow(seconds=0.25, seed=1):
     """A blow that lands: a low thump under a short burst of noise, darkened by a one-pole filter."""
-    white, out, low = noise(seed), [], 0.0
+    white, out, low = white_noise(seed), [], 0.0
     for i in range(int(RATE * seconds)):
         t = i / RATE
         low += 0.25 * (white() - low)
@@ -156,7 +158,7 @@ def clang(seconds=0.6, base=620.0):
 
 def voice(seconds, start, end, vowel, seed, vibrato=5.0):
     """A shout or a groan: a buzzing pitch gliding from `start` to `end` Hz through two vowel resonances."""
-    white, out = noise(seed), []
+    white, out = white_noise(seed), []
     phase = 0.0
     first, second = vowel
     states = [[0.0, 0.0], [0.0, 0.0]]
@@ -192,7 +194,7 @@ def fanfare(notes, beat=0.16, base=392.0):
 
 def drums(seconds, hits, seed):
     """War drums: a falling low tone at each hit time, with a little skin noise."""
-    white, out = noise(seed), [0.0] * int(RATE * seconds)
+    white, out = white_noise(seed), [0.0] * int(RATE * seconds)
     for when, level in hits:
         first = int(when * RATE)
         for i in range(first, min(len(out), first + int(RATE * 0.35))):
@@ -215,7 +217,7 @@ def mix(*tracks):
 
 def rush(seconds=1.2, seed=5):
     """Many feet and hooves: noise swelling and fading, drummed under."""
-    white, out, low = noise(seed), [], 0.0
+    white, out, low = white_noise(seed), [], 0.0
     for i in range(int(RATE * seconds)):
         t = i / RATE
         low += 0.08 * (white() - low)
@@ -237,6 +239,7 @@ BATTLE_SOUNDS = {
     "YIELD-01": lambda: voice(0.6, 230, 140, (600, 1000), 10),
     "VICTORY-01": lambda: fanfare([(0, 1), (7, 1), (5, 1), (12, 3)], base=330.0),
     "DEATH-01": lambda: voice(0.8, 170, 80, (450, 850), 12, vibrato=2.5),
+    "M016SND01": lambda: mix(voice(0.9, 300, 360, (700, 1300), 13), drums(0.9, [(0.0, 0.6), (0.2, 0.4), (0.4, 0.6)], 14)),
 }
 
 
