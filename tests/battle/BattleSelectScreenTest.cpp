@@ -1,3 +1,4 @@
+#include "battle/BattleHandBack.h"
 #include "battle/WarControl.h"
 #include "data/ArmyInfo.h"
 #include "data/DataManager.h"
@@ -29,6 +30,7 @@ protected:
         BeginNewGame("袁绍");
         Tap(std::string(kMonth) + "ButtonNextMonth");
     }
+    ~BattleSelectScreenTest() override { BattleHandBack::Reset(); }
 
     // The meeting as the map writes it, the computer's army on the Left; then the selection screen.
     void Meet(std::vector<std::string> computer, std::vector<std::string> player,
@@ -93,6 +95,33 @@ TEST_F(BattleSelectScreenTest, TheScreenShowsTheEnemyAndThePlayersActiveGenerals
     EXPECT_EQ(GameObject::Find(std::string(kItems) + "文丑"), nullptr) << "an inactive general is not offered";
     EXPECT_FALSE(IsActive(std::string(kItems) + "ButtonNoAide"));
     EXPECT_FALSE(IsActive(std::string(kItems) + "ButtonMore"));
+}
+
+// A side without a general who may fight has lost before any duel: the screen hands the battle back at once, the
+// settlement naming the other side the winner, and the map follows the fade.
+TEST_F(BattleSelectScreenTest, ASideWithoutAnActiveGeneralLosesTheBattleWithoutADuel)
+{
+    struct Row
+    {
+        const char* what;
+        std::vector<std::string> inactive;
+        const char* winner;
+    };
+    for (const Row& row : {Row{"the computer's", {"董卓", "吕布"}, "袁绍"}, Row{"the player's", {"颜良"}, "董卓"}}) {
+        SCOPED_TRACE(row.what);
+        std::vector<std::string> settled;
+        BattleHandBack::ArmyAgainstArmy = [&settled](const std::shared_ptr<ArmyInfo>& winner,
+                                                     const std::shared_ptr<ArmyInfo>& loser) {
+            settled.push_back(winner->King + " over " + loser->King);
+        };
+        Meet({"董卓", "吕布"}, {"颜良"}, row.inactive);
+        EXPECT_EQ(GameObject::Find("UI Root/BattleSelect"), nullptr);
+        EXPECT_EQ(settled, (std::vector<std::string>{std::string(row.winner) + " over " +
+                                                     (std::string(row.winner) == "袁绍" ? "董卓" : "袁绍")}));
+        app->Advance(1.2);
+        EXPECT_EQ(CurrentState(), "WorldMapState");
+        BattleHandBack::Reset();
+    }
 }
 
 // How the player picks: each row's input, then the pair it gives.
