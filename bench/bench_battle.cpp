@@ -4,6 +4,7 @@
 #include "battle/SolidersCreator.h"
 #include "battle/WarControl.h"
 #include "battle/WarStatesManager.h"
+#include "battle/demo/BattleDemo.h"
 #include "data/DataManager.h"
 #include "data/GeneralInfo.h"
 #include "engine/core/GameObject.h"
@@ -15,6 +16,7 @@
 #include "framework/startup/GameComponents.h"
 #include "framework/startup/GamePublic.h"
 #include "skills/MagicControl.h"
+#include "skills/MagicExtendControl.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -309,5 +311,53 @@ void BM_HeadlessFrameOfADuelDuringMovingPieces(benchmark::State& state)
     }
 }
 BENCHMARK(BM_HeadlessFrameOfADuelDuringMovingPieces)->Unit(benchmark::kMillisecond)->Iterations(1);
+// The whole seeded demo battle, headless as CI runs it ("--scene battle-demo --seed 7"): duels chosen on the
+// selection screen until the content's rule hands the battle back to the map. Its frames, the mean and worst frame
+// and the wall time of the run, start-up included.
+void BM_WholeDemoBattle(benchmark::State& state)
+{
+    using Clock = std::chrono::steady_clock;
+    double frames = 0;
+    double meanMs = 0;
+    double worstMs = 0;
+    double wallS = 0;
+    bool summary = false;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        GamePublic::Reset();
+        WarControl::Reset();
+        MagicExtendControl::Reset();
+        AppOptions options = BenchOptions(true);
+        options.seed = 7;
+        Application app(options);
+        RegisterGameComponents(ComponentRegistry::Global());
+        app.Scenes().RegisterScene("battle-demo", [] { BuildBattleDemo(); });
+        app.Scenes().LoadSceneNow("battle-demo");
+        double total = 0;
+        int run = 0;
+        for (; run < 72000 && !app.IsQuitRequested(); ++run) {
+            const auto before = Clock::now();
+            app.RunFrame();
+            const double ms = std::chrono::duration<double, std::milli>(Clock::now() - before).count();
+            total += ms;
+            worstMs = std::max(worstMs, ms);
+        }
+        GameObject* demo = GameObject::Find("BattleDemo");
+        summary = demo != nullptr && !demo->GetComponent<BattleDemo>()->Summary().empty();
+        frames = run;
+        meanMs = run > 0 ? total / run : 0;
+        WarControl::Reset();
+        GamePublic::Reset();
+        wallS = std::chrono::duration<double>(Clock::now() - start).count();
+    }
+    if (!summary) {
+        state.SkipWithError("the demo battle did not reach its summary");
+    }
+    state.counters["frames"] = frames;
+    state.counters["mean ms"] = meanMs;
+    state.counters["worst ms"] = worstMs;
+    state.counters["wall s"] = wallS;
+}
+BENCHMARK(BM_WholeDemoBattle)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

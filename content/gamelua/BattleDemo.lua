@@ -1,28 +1,22 @@
--- The battle demo's stand-in for the selection screen: it is handed the two armies' generals and chooses the duel's
--- pair, the first of each army, with the player's second general as his aide, and preloads it. The soldiers stand
--- in their generals' formations when the field is built; while it runs the script gives them the orders a player
--- would, and the duel runs to its end without a player; the end words close the demo.
+-- The battle demo's player: on the selection screen it picks its first active general, with the next one as his
+-- aide; while a field runs it gives the soldiers the orders a player would; it dismisses each duel's end words,
+-- and the battle goes on by the content's own rule until it is handed back to the map.
 BattleDemo = {}
 
 function BattleDemo.Start(leftNames, rightNames)
     BattleDemo.left = leftNames
     BattleDemo.right = rightNames
-    BattleDemo.ChoosePair(0)
 end
 
-function BattleDemo.ChoosePair(index)
-    import("WarControl")
+function BattleDemo.OnSelect()
     import("Debugging")
-    local left, right = BattleDemo.left[index], BattleDemo.right[index]
-    Debugging.Log("BattleDemo chooses " .. left .. " against " .. right)
-    local war = WarControl.Instance
-    local aide = ""
-    if index + 1 < BattleDemo.right.Length then
-        aide = BattleDemo.right[index + 1]
+    local offered = BattleSelectState.Offered or {}
+    if #offered == 0 then
+        return
     end
-    -- The computer's general stands at the back point, the player's at the front one.
-    war:SetGeneralName(left, right, 0, 1, aide)
-    war:PreLoadResource()
+    local enemy = BattleSelectState.ComputerGeneral()
+    Debugging.Log("BattleDemo chooses " .. offered[1] .. " against " .. (enemy and enemy.Name or "nobody"))
+    BattleSelectState.Choose(offered[1], offered[2] or "")
 end
 
 -- One order per tick of a running field, as a player gives them from the battle's buttons: the front ranks of both
@@ -44,5 +38,14 @@ function BattleDemo.OnFieldTick(tick)
         war:SetArmyIdle()
     elseif tick == 6 then
         war:SetFrontArmyRun(2)
+    end
+end
+
+-- The player has read the end words: the box closes as its button does, or the battle goes on without it.
+function BattleDemo.OnEndWords()
+    if DialogueControl.IsShowing() then
+        DialogueControl.CloseTop()
+    else
+        WarState.Continue()
     end
 end

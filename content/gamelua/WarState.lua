@@ -17,6 +17,9 @@ end
 function WarState.OnExit()
     import("MagicControl")
     MagicControl.Instance:UnInitialize()
+    if DialogueControl ~= nil then
+        DialogueControl.Clear()
+    end
 end
 
 -- The end words of a duel: `side` lost it (1 the computer, 2 the player), by retreat (kind 1) or by a fall (2).
@@ -32,6 +35,9 @@ function WarState.ShowEndWord(side, kind)
     WarState.LastEndWord = words
     WarState.NextStep = WarState.ChooseNextStep()
     Debugging.Log("WarState.ShowEndWord " .. tostring(side) .. " " .. tostring(kind) .. ": " .. words)
+    if DialogueControl ~= nil then
+        DialogueControl.Show({ words = words, button = WarState.ContinueLabel, onClose = WarState.Continue })
+    end
 end
 
 -- A side still has a general who may fight (the selection state's own list of them).
@@ -56,7 +62,11 @@ function WarState.ChooseNextStep()
     return "over"
 end
 
--- The player dismissed the end words (the battle's end box calls it; a headless run calls it itself).
+-- The label of the end words' button.
+WarState.ContinueLabel = "继续"
+
+-- The player dismissed the end words (the end words' box calls it; a headless run may call it itself). What the
+-- end words settled happens once.
 function WarState.Continue()
     import("WarControl")
     import("GamePublic")

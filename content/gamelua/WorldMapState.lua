@@ -1,6 +1,6 @@
 -- The world map's script side: the date strip, the map's month (it ends after MonthSeconds of the map running,
 -- into the next month's internal affairs), the marching orders kept from internal affairs, the battle dialogue
--- before a meeting and the end of the game.
+-- before a meeting, the battle it leads into and its outcome on the way back, and the end of the game.
 WorldMapState = {}
 
 WorldMapState.MonthSeconds = 20
@@ -20,6 +20,7 @@ function WorldMapState.OnEnter()
     elapsed = 0
     firstFrame = true
     HistoryTimeControl.Show()
+    WorldMapState.ShowBattleOutcome()
 end
 
 function WorldMapState.OnExit()
@@ -96,15 +97,65 @@ function WorldMapState.OutcomeText(army, target, award)
     return text
 end
 
--- The meeting is fought out: until the battle field takes it, the two sides' generals settle it at once in a
--- chain of duels, and the loot or repulse message follows on the map, which runs again once it is closed.
+-- The battle a meeting of the player's led into, until the map shows its outcome.
+local battle = nil
+
+-- The text of a fought battle's outcome: a city's by its owner now, two armies' by the last duel (the player
+-- fights on the Right, so the Left's loss is his win).
+function WorldMapState.BattleOutcomeText(army, target, award)
+    import("WarControl")
+    if type(target) == "string" then
+        return WorldMapState.OutcomeText(army, target, award)
+    end
+    local king = GamePublic.Instance.CurrentKing
+    local other = army.King == king and target or army
+    local text = WarControl.Instance.WarResult == 1 and ("我军击败了" .. other.Major .. "军!")
+        or ("我军被" .. other.Major .. "军击退了。")
+    if award ~= nil and award ~= "" then
+        text = text .. " " .. award
+    end
+    return text
+end
+
+-- Back from the battle: its outcome and loot in one message, the map paused until it is closed.
+function WorldMapState.ShowBattleOutcome()
+    if battle == nil then
+        return
+    end
+    local fought = battle
+    battle = nil
+    local map = WorldMapControl.Instance
+    local award = map.m_awardString
+    map.m_awardString = ""
+    map.IsPause = true
+    DialogueControl.ShowBettleAwardDiaog(WorldMapState.BattleOutcomeText(fought.army, fought.target, award))
+end
+
+-- The meeting is fought out. A meeting of the player's goes into the battle: the selection screen chooses each
+-- duel's pair, and the map comes back with the settlement made. Any other is settled at once in a chain of
+-- duels, and the loot or repulse message follows on the map, which runs again once it is closed.
 function WorldMapState.Fight(army, target, text)
+    import("Debugging")
+    import("WorldMapControl")
+    import("WarControl")
+    import("GamePublic")
+    if WarControl.Instance.WarType ~= 0 then
+        Debugging.Log("WorldMapState.Fight " .. text .. ": into the battle")
+        battle = { army = army, target = target }
+        WorldMapControl.Instance.IsPause = false
+        GamePublic.Instance.GameStatesManager:ChangeState("BattleSelectState")
+        return
+    end
+    WorldMapState.SettleByDuels(army, target, text)
+end
+
+-- A meeting settled at once in a chain of automatic duels, on the map, with its loot or repulse message.
+function WorldMapState.SettleByDuels(army, target, text)
     import("ArmyControl")
     import("Debugging")
     import("WorldMapControl")
-    import("GamePublic")
-    Debugging.Log("WorldMapState.Fight " .. text .. ": settled by automatic duels")
     local map = WorldMapControl.Instance
+    Debugging.Log("WorldMapState.Fight " .. text .. ": settled by automatic duels")
     map.IsPause = false
     local control = army.ArmyCtrl
     if control == nil then

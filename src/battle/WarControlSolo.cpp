@@ -168,7 +168,9 @@ void WarControl::EndInternalAffairsSolo()
             chosen->Strength += 1;
         }
         message = std::string("成功打败神兽，为民除害。") + game.m_selectSoloGeneral + " 武力加1。";
-        const bool hasItem = LuaDataManager::Item != nullptr && LuaDataManager::Item->GetInfoByName(kPrizeItem);
+        // Whether the table has the prize is asked, not looked up: a content without it is no error.
+        const bool hasItem = LuaDataManager::Item != nullptr && LuaDataManager::Item->Data() != nullptr &&
+                             LuaDataManager::Item->Data()->Find(kPrizeItem) != nullptr;
         if (hasItem && engine::Random::Range(0, 100) < 50) {
             DataManager* store = Store();
             if (std::shared_ptr<KingInfo> king = store != nullptr ? store->GetKingInfo(game.CurrentKing()) : nullptr) {

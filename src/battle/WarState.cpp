@@ -5,6 +5,7 @@
 #include "battle/WarControl.h"
 #include "battle/WarStatesManager.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "framework/ResourcesManager.h"
 
 void WarState::OnEnter()
@@ -22,6 +23,9 @@ void WarState::OnEnter()
 
 void WarState::OnExit()
 {
+    // The battle's clock (stopped at a duel's end, sped up by the option) is the field's own: what follows the
+    // battle runs at the normal pace.
+    engine::Time::SetTimeScale(1);
     WarControl::Instance().UnInitialize();
     CallBattleScript("WarState.OnExit");
     ResourcesManager::Instance().UnloadUnusedAssets();

@@ -64,11 +64,13 @@ bool PaySkip(const std::shared_ptr<ArmyInfo>& army, const std::shared_ptr<CityIn
     return false;
 }
 
-// The battle starts without an outcome and without the player's next duellist.
+// The battle starts without an outcome, without the player's next duellist and without the kind of the last one
+// (a meeting without the player writes no sides, and must not be taken for the last battle).
 void ClearOutcome()
 {
     WarControl& war = WarControl::Instance();
     war.WarResult = WarControl::WarResultEnum::None;
+    war.WarType = WarControl::WarTypeEnum::None;
     war.m_generalNameRight.clear();
 }
 

@@ -118,7 +118,7 @@ struct Moment
 };
 
 // The demo battle over the packaged content, seeded with 7, drawn headless at 1280 x 720 and looked at through the
-// battle camera when the front ranks meet, while a general's skill is cast and at the end words: the ground, the
+// battle camera when the front ranks meet, while a general's skill is cast and as a general falls: the ground, the
 // scenery and the sky fill the frame, and every man stands on the ground inside it at a size a player can see.
 TEST(BattleFieldViewTest, TheFieldFillsTheFrameAndEveryManStandsInsideItAtASensibleSize)
 {
@@ -143,7 +143,7 @@ TEST(BattleFieldViewTest, TheFieldFillsTheFrameAndEveryManStandsInsideItAtASensi
         const Moment moments[] = {
             {"the front ranks' meeting", "WarStatesRunning", 400},
             {"a skill's cast", "WarStatesMagic", 40},
-            {"the end words", "WarStatesEnd", 0},
+            {"a general's fall", "WarStatesDead", 0},
         };
         int frame = 0;
         for (const Moment& moment : moments) {

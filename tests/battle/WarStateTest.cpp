@@ -124,6 +124,22 @@ TEST_F(WarStateTest, TheMenuPausesAndResumesAtTheBattlesSpeedAndAFallRunsAtHalfS
     }
 }
 
+// The battle stops its clock at a duel's end; the state that follows the battle (the map, whose month runs on the
+// game's time) must not inherit that, nor the battle's speed-up.
+TEST_F(WarStateTest, LeavingTheBattleGivesTheNextStateTheNormalPace)
+{
+    for (bool speedUp : {false, true}) {
+        SCOPED_TRACE(speedUp ? "speed-up" : "normal speed");
+        GamePublic::Instance().IsSpeedUp = speedUp;
+        States().ChangeState("WarState");
+        SubStates().ChangeState("WarStatesRunning");
+        War().OnWarResult(static_cast<int>(WarControl::Side::Left), false);
+        EXPECT_EQ(engine::Time::timeScale(), 0);
+        States().ChangeState("StartMenuState");
+        EXPECT_EQ(engine::Time::timeScale(), 1);
+    }
+}
+
 TEST_F(WarStateTest, ChangingToTheCurrentSubStateRunsItsExitAndEntryAgainAndAnUnknownNameChangesNothing)
 {
     States().ChangeState("WarState");

@@ -40,8 +40,9 @@ public:
 
     Outcome Run(uint32_t seed)
     {
-        // The real battle dialogue and end of the game, the player answering every dialogue with a fight at once;
-        // the fall and loot messages close at once, the date strip and the menus are not drawn, and the map's
+        // The real battle dialogue and end of the game, the player answering every dialogue with a fight at once,
+        // which the automatic duels settle on the map (the map's run is what is watched, not the battle); the fall
+        // and loot messages close at once, the date strip and the menus are not drawn, and the map's
         // month does not end on its own (the test runs the months).
         std::filesystem::copy_file(std::filesystem::path(TIANXIA_SOURCE_CONTENT) / "gamelua/WorldMapState.lua",
                                    content / "gamelua/WorldMapState.lua",
@@ -53,6 +54,7 @@ DialogueControl.ShowBettleAwardDiaog = function(text)
 end
 DialogueControl.Show = function(line) if line.onClose then line.onClose() end end
 DialogueControl.Clear = function() end
+WorldMapState.Fight = WorldMapState.SettleByDuels
 HistoryTimeControl.Show = function() end
 HistoryTimeControl.Hide = function() end
 SelectTargetControl.Hide = function() end
@@ -86,7 +88,8 @@ end
         outcome.citiesTaken = CountContaining(" takes ");
         outcome.kingsFallen = CountContaining("SetKingOver: ");
         for (const std::string& text : log.Texts()) {
-            if (text.find("SetKingOver: ") != std::string::npos || text.find("ChangeGameState: ") != std::string::npos) {
+            if (text.find("SetKingOver: ") != std::string::npos ||
+                text.find("ChangeGameState: ") != std::string::npos) {
                 outcome.story.push_back(text);
             }
         }

@@ -1,9 +1,11 @@
 #include "battle/demo/BattleDemo.h"
 
+#include "battle/BattleHandBack.h"
 #include "battle/BattleScripts.h"
 #include "battle/WarControl.h"
 #include "battle/WarStatesManager.h"
 #include "data/ArmyInfo.h"
+#include "data/CityInfo.h"
 #include "data/DataManager.h"
 #include "data/GeneralInfo.h"
 #include "data/KingInfo.h"
@@ -13,6 +15,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "events/HistoricalEventsManager.h"
 #include "framework/TimerManager.h"
 #include "framework/startup/GamePublic.h"
 #include "framework/startup/GameStatesManager.h"
@@ -21,6 +24,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <exception>
+#include <tuple>
 
 namespace {
 
@@ -99,27 +103,69 @@ void BattleDemo::SetUpBattle()
     war.RightArmy = ArmyOf(*player);
     war.LeftCity.clear();
     war.RightCity.clear();
+    // The meeting's armies are on the map, each out of its king's first city towards the other's, so the
+    // settlement finds them and sends the beaten one home.
+    for (const auto& [army, from, to] :
+         {std::tuple{war.LeftArmy, computer, player}, {war.RightArmy, player, computer}}) {
+        army->CityFrom = from->Citys.empty() ? std::string() : from->Citys.front();
+        army->CityTo = to->Citys.empty() ? std::string() : to->Citys.front();
+        army->State = ArmyControlEnums::State::Running;
+        if (std::shared_ptr<CityInfo> city = store.GetCityInfo(army->CityFrom)) {
+            army->Position = city->Pos;
+            army->NextPosition = city->Pos;
+        }
+        if (m_battle == Battle::Meeting) {
+            store.AddArmy(army);
+            m_armies.push_back(army);
+        }
+    }
     for (const auto& army : {war.LeftArmy, war.RightArmy}) {
         for (const std::string& name : army->Generals) {
             if (std::shared_ptr<GeneralInfo> general = store.GetGeneralInfo(name)) {
                 general->IsActive = true;
                 m_generals.push_back({name});
-                NoteCounts(0, name);
             }
         }
     }
+    NoteCounts(0);
     // For this run only: the option is not stored.
     game.IsSoldierHalf = true;
 
+    // The settlement is the campaign's own; the demo notes what it is handed.
+    BattleHandBack::Reset();
+    BattleHandBack::ArmyAgainstArmy =
+        [this, settle = BattleHandBack::ArmyAgainstArmy](const std::shared_ptr<ArmyInfo>& winner,
+                                                         const std::shared_ptr<ArmyInfo>& loser) {
+            m_settlement += (m_settlement.empty() ? "" : ", ") + (winner ? winner->King : std::string("-")) + " over " +
+                            (loser ? loser->King : std::string("-"));
+            settle(winner, loser);
+        };
     CallBattleScript("BattleDemo.Start", {engine::Value(engine::Value::Array(NamesOf(*war.LeftArmy))),
                                           engine::Value(engine::Value::Array(NamesOf(*war.RightArmy)))});
+    const std::string computerGeneral = war.LeftArmy->Generals.front();
+    const std::string playerGeneral = war.RightArmy->Generals.front();
+    switch (m_battle) {
+    case Battle::Meeting:
+        if (const std::shared_ptr<GameStatesManager>& states = game.GameStatesManager()) {
+            states->ChangeState("BattleSelectState");
+        }
+        break;
+    case Battle::EventDuel:
+        // The event's duel, as an event starts it on the map, goes back there.
+        HistoricalEventsManager::Instance().SetIsSoloMode(true);
+        HistoricalEventsManager::Instance().m_lastState = "WorldMapState";
+        war.SetEventSolo(computerGeneral, playerGeneral);
+        break;
+    case Battle::AffairsDuel:
+        game.OnSoloGeneralSelect(playerGeneral);
+        break;
+    }
 }
 
-void BattleDemo::NoteCounts(int stage, const std::string& name)
+void BattleDemo::NoteCounts(int stage)
 {
-    std::shared_ptr<GeneralInfo> general = GamePublic::Instance().DataManager()->Generals().Find(name);
     for (General& entry : m_generals) {
-        if (entry.name == name && general != nullptr) {
+        if (std::shared_ptr<GeneralInfo> general = GamePublic::Instance().DataManager()->Generals().Find(entry.name)) {
             entry.soldiers[stage] = general->SoldierCur();
             entry.knights[stage] = general->KnightCur();
         }
@@ -141,91 +187,117 @@ void BattleDemo::LateUpdate()
     }
 }
 
+void BattleDemo::NoteState(const std::string& name)
+{
+    if (!name.empty() && std::find(m_states.begin(), m_states.end(), name) == m_states.end()) {
+        m_states.push_back(name);
+    }
+}
+
 void BattleDemo::Observe()
 {
     WarControl& war = WarControl::Instance();
-    if (m_handedBack) {
-        m_summary = BuildSummary();
-        std::printf("%s\n", m_summary.c_str());
-        std::fflush(stdout);
-        // The field still stands at the end words; taking it down lets its men go, since soldiers who aim at one
-        // another would otherwise outlive the run.
-        war.UnInitialize();
-        if (engine::Application* app = engine::Application::Current()) {
-            app->Quit();
+    const std::shared_ptr<GameStatesManager>& states = GamePublic::Instance().GameStatesManager();
+    const std::string state = states != nullptr && states->CurrentState() ? states->CurrentState()->Name() : "";
+    if (state != m_state) {
+        m_state = state;
+        NoteState(state);
+        if (state == "BattleSelectState") {
+            // The pick may enter the battle at once; the next frame sees it.
+            CallBattleScript("BattleDemo.OnSelect");
+            return;
         }
-        return;
+        if (state != "WarState" && !m_duels.empty() && m_duels.back().ended) {
+            // The battle is handed back: the records now hold what it left.
+            NoteCounts(1);
+            BattleHandBack::Reset();
+            m_summary = BuildSummary();
+            std::printf("%s\n", m_summary.c_str());
+            std::fflush(stdout);
+            if (engine::Application* app = engine::Application::Current()) {
+                app->Quit();
+            }
+            return;
+        }
     }
     if (war.m_statesManager != nullptr && war.m_statesManager != m_field.lock()) {
         // A new field: its pair now fights with the counts it was built with.
         m_field = war.m_statesManager;
         m_fieldFrames = 0;
-        Field field{war.m_generalNameLeft, war.m_generalNameRight, war.m_aideNameLeft, war.m_aideNameRight};
+        Duel duel{war.m_generalNameLeft, war.m_generalNameRight, war.m_aideNameLeft, war.m_aideNameRight};
         for (int side : {1, 2}) {
-            Formation& formation = side == 1 ? field.leftFormation : field.rightFormation;
+            Formation& formation = side == 1 ? duel.leftFormation : duel.rightFormation;
             formation.name = war.FormationOf(side);
             formation.front = (side == 1 ? war.leftFrontSoliders : war.rightFrontSoliders)->size();
             formation.back = (side == 1 ? war.leftBackSoliders : war.rightBackSoliders)->size();
         }
-        m_fields.push_back(field);
-        for (const std::string* name :
-             {&war.m_generalNameLeft, &war.m_generalNameRight, &war.m_aideNameLeft, &war.m_aideNameRight}) {
-            NoteCounts(1, *name);
-        }
-    }
-    const std::string subState = war.state();
-    if (!subState.empty() && std::find(m_subStates.begin(), m_subStates.end(), subState) == m_subStates.end()) {
-        m_subStates.push_back(subState);
+        m_duels.push_back(duel);
     }
     if (m_field.expired()) {
         return;
     }
+    const std::string subState = war.state();
+    NoteState(subState);
     if (++m_fieldFrames % kOrderFrames == 0 && m_fieldFrames <= kOrderSpan) {
         CallBattleScript("BattleDemo.OnFieldTick", {engine::Value(m_fieldFrames / kOrderFrames)});
     }
-    if (subState != "WarStatesEnd") {
-        return;
+    if (subState == "WarStatesEnd" && !m_duels.back().ended) {
+        EndDuel();
     }
-    // The duel is over and its end words are shown: the demo stops here, with the field still standing.
-    m_fields.back().leftSoldiers = war.leftSoliders->size();
-    m_fields.back().rightSoldiers = war.rightSoliders->size();
-    for (const General& general : m_generals) {
-        NoteCounts(2, general.name);
-    }
-    m_handedBack = true;
+}
+
+void BattleDemo::EndDuel()
+{
+    WarControl& war = WarControl::Instance();
+    Duel& duel = m_duels.back();
+    duel.ended = true;
+    duel.leftSoldiers = war.leftSoliders->size();
+    duel.rightSoldiers = war.rightSoliders->size();
+    const bool leftLost = war.WarResult == WarControl::WarResultEnum::Win;
+    duel.result = std::string(leftLost ? "Win" : "Lose") + (war.IsEscape ? " by retreat" : " by fall") + " loser " +
+                  (leftLost ? war.m_generalNameLeft : war.m_generalNameRight);
+    // The end words are read: what the content's rule settled follows.
+    CallBattleScript("BattleDemo.OnEndWords");
 }
 
 std::string BattleDemo::BuildSummary()
 {
-    std::string line = std::string(kTag) + "sub-states";
-    for (const std::string& name : m_subStates) {
+    std::string line = std::string(kTag) + "states";
+    for (const std::string& name : m_states) {
         line += " " + name;
     }
-    WarControl& war = WarControl::Instance();
-    for (size_t i = 0; i < m_fields.size(); ++i) {
-        const Field& field = m_fields[i];
+    for (size_t i = 0; i < m_duels.size(); ++i) {
+        const Duel& duel = m_duels[i];
         auto formation = [](const Formation& f) {
             return f.name + " " + std::to_string(f.front) + "+" + std::to_string(f.back);
         };
-        line += "; field " + std::to_string(i + 1) + " " + field.left + " against " + field.right + " aides " +
-                (field.leftAide.empty() ? "-" : field.leftAide) + ":" + (field.rightAide.empty() ? "-" : field.rightAide) +
-                " formations " + formation(field.leftFormation) + " and " + formation(field.rightFormation) +
-                " soldiers left " + std::to_string(field.leftSoldiers) + ":" + std::to_string(field.rightSoldiers);
+        line += "; duel " + std::to_string(i + 1) + " " + duel.left + " against " + duel.right + " aides " +
+                (duel.leftAide.empty() ? "-" : duel.leftAide) + ":" + (duel.rightAide.empty() ? "-" : duel.rightAide) +
+                " formations " + formation(duel.leftFormation) + " and " + formation(duel.rightFormation) +
+                " soldiers left " + std::to_string(duel.leftSoldiers) + ":" + std::to_string(duel.rightSoldiers) + " " +
+                (duel.ended ? duel.result : "unfinished");
     }
-    const bool leftLost = war.WarResult == WarControl::WarResultEnum::Win;
-    const std::string& loser = leftLost ? war.m_generalNameLeft : war.m_generalNameRight;
-    std::shared_ptr<GeneralInfo> loserRecord = GamePublic::Instance().DataManager()->Generals().Find(loser);
-    line += std::string("; result ") +
-            (war.WarResult == WarControl::WarResultEnum::Win    ? "Win"
-             : war.WarResult == WarControl::WarResultEnum::Lose ? "Lose"
-                                                                : "None") +
-            " IsEscape " + (war.IsEscape ? "true" : "false") + " loser " + loser + " isActive " +
-            (loserRecord != nullptr && loserRecord->IsActive ? "true" : "false");
+    line += "; settlement " + (m_settlement.empty() ? std::string("none") : m_settlement);
+    DataManager& store = *GamePublic::Instance().DataManager();
+    // What the settlement made of the two armies on the map.
+    if (!m_armies.empty()) {
+        line += "; armies";
+        for (const auto& army : m_armies) {
+            const auto& armys = store.Armys();
+            const bool kept = std::find(armys.begin(), armys.end(), army) != armys.end();
+            static const char* const kStates[] = {"Standby", "Running", "Victory", "Escape", "Destroy"};
+            const auto state = static_cast<size_t>(army->State);
+            line += std::string(army == m_armies.front() ? " " : ", ") + army->King + " " +
+                    (kept ? std::string(state < std::size(kStates) ? kStates[state] : "?") + " to " + army->CityTo
+                          : std::string("gone"));
+        }
+    }
     for (const General& general : m_generals) {
+        std::shared_ptr<GeneralInfo> record = store.Generals().Find(general.name);
         line += "; " + general.name + " soldiers " + std::to_string(general.soldiers[0]) + ">" +
-                std::to_string(general.soldiers[1]) + ">" + std::to_string(general.soldiers[2]) + " knights " +
-                std::to_string(general.knights[0]) + ">" + std::to_string(general.knights[1]) + ">" +
-                std::to_string(general.knights[2]);
+                std::to_string(general.soldiers[1]) + " knights " + std::to_string(general.knights[0]) + ">" +
+                std::to_string(general.knights[1]) + " active " +
+                (record != nullptr && record->IsActive ? "true" : "false");
     }
     // The generator's next numbers depend on every draw made so far, in order.
     uint32_t hash = 2166136261u;

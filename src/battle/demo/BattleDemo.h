@@ -6,25 +6,39 @@
 #include <string>
 #include <vector>
 
+class ArmyInfo;
 class WarStatesManager;
 
 // The battle demo ("--scene battle-demo"): the game's scripts and tables and scenario 1 are loaded, two temporary
-// armies of two kings' generals meet (the current king's on the Right) with "SoldierHalf" on, and the demo script
-// "BattleDemo" plays the selection screen: it chooses the pair with the player's aide and preloads it, the field is
-// built with each side's soldiers in its general's formation, the script gives them the orders a player would, and
-// the duel is fought to its end without a player: the computer's general decides, charges and may flee. At the end
-// words the run prints one summary line (the sub-states seen; the field's pair and aides, each side's formation with
-// its front and back counts and its soldiers left; the result, the flight flag and the loser's activity; every
-// general's soldiers and knights before, during and at the end of his duel; and a hash of the seeded draws) and
-// quits; one seed gives the same line on every run.
+// armies of two kings' generals meet (the current king's on the Right) with "SoldierHalf" on, and a whole battle is
+// fought without a player. Each duel's pair is chosen on the selection screen by the demo script "BattleDemo" (the
+// player's first active general, with his next as aide), the field is built with each side's soldiers in its
+// general's formation, the script gives them the orders a player would, and the duel is fought to its end words,
+// which the script dismisses; the content's rule then leads to the next duel or hands the battle back: the
+// settlement, the fade and the world map. There the run prints one summary line (the battle's states and
+// sub-states seen; each duel's pair and aides, formations, soldiers left, result, and retreat or fall; the
+// settlement; every general's soldiers and knights before and after the battle and his active flag; a hash of
+// the seeded draws) and quits; one seed gives the same line on every run. A special duel ends where its own end
+// leads, and the line follows there.
 class BattleDemo : public engine::Component
 {
 public:
-    // The script is given a tick for its next order this often while the field runs, for this many frames.
+    // The script is given a tick for its next order this often while a field runs, for this many frames.
     static constexpr int kOrderFrames = 60;
     static constexpr int kOrderSpan = 720;
 
-    // The summary line once the duel has ended; empty before.
+    // What the scene fights: the meeting of two armies, or one of the special duels of the same two kings' first
+    // generals, an event's duel or the month's duel against a god (the player's first general fights).
+    enum class Battle
+    {
+        Meeting,
+        EventDuel,
+        AffairsDuel,
+    };
+    // Before the scene's first frame.
+    void SetBattle(Battle battle) { m_battle = battle; }
+
+    // The summary line once the battle is handed back; empty before.
     const std::string& Summary() const { return m_summary; }
 
 protected:
@@ -35,8 +49,8 @@ private:
     struct General
     {
         std::string name;
-        int soldiers[3] = {};
-        int knights[3] = {};
+        int soldiers[2] = {};
+        int knights[2] = {};
     };
     struct Formation
     {
@@ -44,7 +58,7 @@ private:
         size_t front = 0;
         size_t back = 0;
     };
-    struct Field
+    struct Duel
     {
         std::string left;
         std::string right;
@@ -52,22 +66,30 @@ private:
         std::string rightAide;
         Formation leftFormation;
         Formation rightFormation;
-        // Each side's soldiers on the field at the duel's end words.
+        // Each side's soldiers on the field at the duel's end words, and how it ended.
         size_t leftSoldiers = 0;
         size_t rightSoldiers = 0;
+        std::string result;
+        bool ended = false;
     };
 
     void SetUpBattle();
     void Observe();
-    void NoteCounts(int stage, const std::string& name);
+    void NoteState(const std::string& name);
+    void NoteCounts(int stage);
+    void EndDuel();
     std::string BuildSummary();
 
+    Battle m_battle = Battle::Meeting;
     std::vector<General> m_generals;
-    std::vector<Field> m_fields;
-    std::vector<std::string> m_subStates;
+    // The computer's army and the player's, as the map holds them.
+    std::vector<std::shared_ptr<ArmyInfo>> m_armies;
+    std::vector<Duel> m_duels;
+    std::vector<std::string> m_states;
+    std::string m_state;
+    std::string m_settlement;
     std::weak_ptr<WarStatesManager> m_field;
     int m_fieldFrames = 0;
-    bool m_handedBack = false;
     std::string m_summary;
 };
 

@@ -32,9 +32,12 @@ constexpr const char* kMonth = "UI Root/InternalAffairs/Menu/";
 constexpr const char* kPick = "UI Root/PickList/Body/";
 constexpr const char* kDialogue = "UI Root/DialogueBox/Box/";
 constexpr const char* kSlots = "UI Root/RecordSlots/Body/";
+constexpr const char* kSelect = "UI Root/BattleSelect/Body/Items";
 
 // A march, its meeting and the month's end take a while on the map.
 constexpr int kMapTimeout = 60 * 60 * 4;
+// A battle is a few duels of a minute or two each.
+constexpr int kBattleTimeout = 60 * 60 * 10;
 
 // What the walk finds out on the way: the enemy city it marches on, and the game it saved.
 struct RoadState
@@ -205,6 +208,33 @@ std::optional<engine::Vector2> CityOnScreen(const std::string& name)
     return std::nullopt;
 }
 
+// The player's part in a battle: on the selection screen he taps the first of his generals, and in the aide's
+// turn the first of the rest; each duel's end words he reads and dismisses. The battle itself he leaves to its
+// generals. True once the battle is handed back and the map shows its outcome.
+bool PlayTheBattle()
+{
+    const std::string dialogue = kDialogue;
+    if (StateName() == "BattleSelectState") {
+        const std::string entry = FirstEntry(kSelect);
+        if (!entry.empty()) {
+            Tap(entry);
+        }
+        return false;
+    }
+    if (StateName() == "WarState") {
+        // A box closed by the tap goes at the end of its frame; it is tapped once.
+        static engine::Ref<engine::GameObject> tapped;
+        engine::GameObject* box = Find(dialogue + "ButtonOK");
+        if (box != nullptr && box != tapped.Get() && TextOf(dialogue + "ButtonOK/Label") == "继续") {
+            tapped = box;
+            Tap(dialogue + "ButtonOK");
+        }
+        return false;
+    }
+    return StateName() == "WorldMapState" && TextOf(dialogue + "Name") == "战报" &&
+           TextOf(dialogue + "ButtonOK/Label") == "确定";
+}
+
 PlayerStep Step(std::string name, std::function<bool()> ready, std::function<void()> act, std::string shot = {},
                 int timeoutFrames = 600)
 {
@@ -292,6 +322,21 @@ std::vector<PlayerStep> MainRoadSteps(const MainRoadOptions& options)
             "the battle dialogue",
             [dialogue] { return !GoOnIntoTheNextMonth() && TextOf(dialogue + "ButtonOK/Label") == "迎战"; },
             TapAt(dialogue + "ButtonOK"), "10-battle-dialogue", kMapTimeout));
+        steps.push_back(Step(
+            "the selection screen", [] { return StateName() == "BattleSelectState" && !FirstEntry(kSelect).empty(); },
+            nullptr, "10a-battle-select"));
+        steps.push_back(Step(
+            "the battle's first end words",
+            [dialogue] {
+                if (StateName() == "WarState" && TextOf(dialogue + "ButtonOK/Label") == "继续") {
+                    return true;
+                }
+                PlayTheBattle();
+                return false;
+            },
+            nullptr, "10b-battle-end-words", kBattleTimeout));
+        steps.push_back(Step(
+            "the battle", [] { return PlayTheBattle(); }, nullptr, {}, kBattleTimeout));
         steps.push_back(Step(
             "the battle's outcome",
             [dialogue] { return TextOf(dialogue + "Name") == "战报" && TextOf(dialogue + "ButtonOK/Label") == "确定"; },

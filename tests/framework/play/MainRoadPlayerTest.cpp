@@ -81,7 +81,7 @@ TEST_F(MainRoadPlayerTest, ThePlayerWalksFromANewGameOverAMarchAndASaveBackIntoT
     ScriptedPlayer* player = Walk(MainRoadSteps(), 60 * 60 * 10);
     ASSERT_TRUE(player->IsDone()) << "the road took more than ten minutes";
     EXPECT_FALSE(player->IsFailed()) << player->Failure();
-    EXPECT_EQ(player->Shots().size(), 15u);
+    EXPECT_EQ(player->Shots().size(), 17u);
     EXPECT_TRUE(log.Texts(LogType::Error).empty()) << log.Texts(LogType::Error).front();
     EXPECT_TRUE(log.Texts(LogType::Exception).empty()) << log.Texts(LogType::Exception).front();
 }
