@@ -219,4 +219,24 @@ TEST_F(BattleContentTest, TheBattlesSoundsAndTheGeneralTypesSoundsExist)
     }
 }
 
+TEST_F(BattleContentTest, EverySpecialKillKindPlaysItsPhasesFromPicturesAndItsHitLands)
+{
+    ASSERT_NE(M::MagicExtend, nullptr);
+    ASSERT_NE(M::MagicExtendAnimConfig, nullptr);
+    std::set<int> kinds;
+    for (const auto& [id, row] : *M::MagicExtend) {
+        SCOPED_TRACE(id);
+        kinds.insert(row->Attrib);
+        for (int phase : {row->Release, row->Fly, row->Hit}) {
+            ASSERT_EQ(M::MagicExtendAnimConfig->count(phase), 1u) << phase;
+            const auto& anim = *M::MagicExtendAnimConfig->at(phase);
+            ExpectPictures(anim.Directory, anim.Anim);
+        }
+        // The effect lands once for every event of the hit's script; without one it would never land.
+        const std::vector<std::string> hit = Tokens(M::MagicExtendAnimConfig->at(row->Hit)->Anim);
+        EXPECT_TRUE(std::any_of(hit.begin(), hit.end(), [](const std::string& t) { return t.starts_with('@'); }));
+    }
+    EXPECT_EQ(kinds, (std::set<int>{0, 1, 2, 3, 4, 5}));
+}
+
 } // namespace

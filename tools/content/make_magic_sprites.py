@@ -19,9 +19,9 @@ from make_troop_sprites import OUTLINE, Canvas, shade
 SIZE = 24
 
 
-def burst(rng, frame, color):
-    picture = Canvas(SIZE, SIZE)
-    c = SIZE // 2
+def burst(rng, frame, color, size=SIZE):
+    picture = Canvas(size, size)
+    c = size // 2
     radius = 3 + frame * 3
     for _ in range(6 + frame * 2):
         angle = rng.uniform(0, 2 * math.pi)
