@@ -58,30 +58,20 @@ int WeighedIntellect(const GeneralInfo& general, bool isIntellect)
     return std::max(general.Intellect, general.Strength / 2);
 }
 
-template <class Table> auto RowOf(const std::shared_ptr<Table>& table, const std::string& key)
+// The row of a key; none without the table, for the empty key (an empty name, the id 0) and for a key without a row.
+template <class Table, class Key> auto RowOf(const std::shared_ptr<Table>& table, const Key& key)
 {
     using Row = typename Table::mapped_type;
-    if (table == nullptr || key.empty()) {
+    if (table == nullptr || key == Key{}) {
         return Row();
     }
     auto it = table->find(key);
     return it != table->end() ? it->second : Row();
 }
 
-// The row of an id of an id-keyed table; none for 0 and for ids without a row.
-template <class Table> auto IdRowOf(const std::shared_ptr<Table>& table, int id)
-{
-    using Row = typename Table::mapped_type;
-    if (table == nullptr || id == 0) {
-        return Row();
-    }
-    auto it = table->find(id);
-    return it != table->end() ? it->second : Row();
-}
-
 std::shared_ptr<XMLDataMagicExtend> MagicRowOf(int id)
 {
-    return IdRowOf(LuaDataManager::MagicExtend, id);
+    return RowOf(LuaDataManager::MagicExtend, id);
 }
 
 // The battle's floating tip.
@@ -317,7 +307,7 @@ void MagicExtendControl::PlayHit()
 
 AnimationComponent* MagicExtendControl::PlayAnimation(int sequeue, engine::Vector3 position, Callback<> onFinish)
 {
-    const auto row = IdRowOf(LuaDataManager::MagicExtendAnimConfig, sequeue);
+    const auto row = RowOf(LuaDataManager::MagicExtendAnimConfig, sequeue);
     engine::GameObject* root = Kit::ManRoot();
     if (row == nullptr || root == nullptr || m_magicInfo == nullptr) {
         return nullptr;

@@ -12,9 +12,9 @@ engine::Vector3 At(const engine::Ref<AnimationComponent>& animation)
     return animation->GetTransform()->GetLocalPosition();
 }
 
-bool Gone(engine::GameObject* go)
+bool Gone(const engine::Ref<engine::GameObject>& go)
 {
-    return go == nullptr || go->IsDestroyRequested();
+    return !go || go->IsDestroyRequested();
 }
 
 TEST_F(ChainTest, ReleaseFlightAndHitPlayInTurnAtTheGeneralsMirroredScaledAndOnTop)
@@ -40,7 +40,7 @@ TEST_F(ChainTest, ReleaseFlightAndHitPlayInTurnAtTheGeneralsMirroredScaledAndOnT
         const engine::Vector3 enemy = c.side == 1 ? engine::Vector3{70, 0, 0} : engine::Vector3{0, 0, 0};
         ASSERT_TRUE(Control().m_animRelease);
         EXPECT_EQ(At(Control().m_animRelease), releaser);
-        engine::GameObject* release = Control().m_animRelease->GetGameObject();
+        engine::Ref<engine::GameObject> release = Control().m_animRelease->GetGameObject();
         EXPECT_EQ(release->GetName() == "MagicAnimation", c.format == 1);
         EXPECT_EQ(release->GetTransform()->GetLocalScale(), (engine::Vector3{2 * c.mirror, 2, 2}));
         EXPECT_EQ(release->GetComponent<engine::SpriteRenderer>()->GetSortingOrder(), 100);
@@ -54,14 +54,14 @@ TEST_F(ChainTest, ReleaseFlightAndHitPlayInTurnAtTheGeneralsMirroredScaledAndOnT
         ASSERT_TRUE(Control().m_animFly);
         EXPECT_TRUE(Gone(release));
         EXPECT_EQ(At(Control().m_animFly), (engine::Vector3{35, 0, 0}));
-        engine::GameObject* fly = Control().m_animFly->GetGameObject();
+        engine::Ref<engine::GameObject> fly = Control().m_animFly->GetGameObject();
         for (int frame = 0; frame < 10 && !Control().m_animHit; ++frame) {
             Step();
         }
         ASSERT_TRUE(Control().m_animHit);
         EXPECT_TRUE(Gone(fly));
         EXPECT_EQ(At(Control().m_animHit), (enemy + engine::Vector3{10 * c.mirror, 5, 0}));
-        engine::GameObject* hit = Control().m_animHit->GetGameObject();
+        engine::Ref<engine::GameObject> hit = Control().m_animHit->GetGameObject();
         RunToFinish();
         EXPECT_FALSE(Control().IsRunning());
         EXPECT_TRUE(Gone(hit));
@@ -123,7 +123,7 @@ TEST_F(ChainTest, TheBattleEndingMidChainStopsItAtTheNextPhase)
     AddKill({1, 2, 10, 1, 2, 2});
     right->SetCurHP(50);
     Control().Show(2, 1);
-    engine::GameObject* release = Control().m_animRelease->GetGameObject();
+    engine::Ref<engine::GameObject> release = Control().m_animRelease->GetGameObject();
     War().m_statesManager->ChangeState("WarStatesDead");
     for (int frame = 0; frame < 30; ++frame) {
         Step();
