@@ -1,6 +1,7 @@
 #include "skills/MagicExtendControl.h"
 
 #include "battle/BattleDraw.h"
+#include "battle/BattleFightingControl_CS.h"
 #include "battle/GeneralControl.h"
 #include "battle/WarControl.h"
 #include "data/GeneralInfo.h"
@@ -11,7 +12,6 @@
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "framework/AnimationComponent.h"
-#include "framework/FloatTipsControl.h"
 #include "framework/UtilityAnimation.h"
 #include "framework/UtilityText.h"
 #include "framework/startup/GamePublic.h"
@@ -72,12 +72,6 @@ template <class Table, class Key> auto RowOf(const std::shared_ptr<Table>& table
 std::shared_ptr<XMLDataMagicExtend> MagicRowOf(int id)
 {
     return RowOf(LuaDataManager::MagicExtend, id);
-}
-
-// The battle's floating tip.
-void ShowTip(const std::string& text)
-{
-    FloatTipsControl::Show(text);
 }
 
 bool HasSource(const GeneralInfo& general)
@@ -218,7 +212,7 @@ void MagicExtendControl::Show(int side, int magicID)
     const char* prefix = side == 1 ? "敌方必杀技: " : "我方必杀技: ";
     m_generalControl = side == 1 ? war.leftGeneral : war.rightGeneral;
     m_enemyGeneralControl = side == 1 ? war.rightGeneral : war.leftGeneral;
-    ShowTip(prefix + m_magicInfo->Name);
+    BattleFightingControl_CS::Instance().ShowFloatTips(prefix + m_magicInfo->Name);
     if (std::shared_ptr<HumanEntity> general = m_generalControl.lock()) {
         general->PlayAnimationSpell1();
         general->ChangeState("StatesMagicExtend");

@@ -47,6 +47,7 @@ TEST_F(ChainTest, ReleaseFlightAndHitPlayInTurnAtTheGeneralsMirroredScaledAndOnT
         EXPECT_EQ(release->GetTransform()->GetParent(), War().m_warScene->m_manRoot->GetTransform());
         EXPECT_FALSE(Control().m_animFly);
         EXPECT_EQ(CasterState(c.side), "StatesMagicExtend");
+        EXPECT_EQ(Tip(), std::string(c.side == 1 ? "敌方必杀技: " : "我方必杀技: ") + "必杀");
 
         for (int frame = 0; frame < 10 && !Control().m_animFly; ++frame) {
             Step();
@@ -137,10 +138,11 @@ TEST_F(ChainTest, TheBattleEndingMidChainStopsItAtTheNextPhase)
 
 TEST_F(ChainTest, AShowOfAnIdWithoutARowStartsNothing)
 {
+    const std::string tip = Tip();
     Control().Show(2, 42);
     EXPECT_FALSE(Control().IsRunning());
     EXPECT_EQ(Right().GetStateName(), "StatesIdle");
-    EXPECT_TRUE(FloatTipsControl::m_tips.empty());
+    EXPECT_EQ(Tip(), tip);
     EXPECT_EQ(Lines("MagicExtendControl.Show: no MagicExtend row for special kill 42"), 1u);
 }
 
@@ -273,7 +275,7 @@ TEST_F(ChainTest, AnAttackTickFiresTheSpecialKillWhoseTipNamesItAndWhoseHitDamag
     }
     ASSERT_EQ(Right().GetStateName(), "StatesMagicExtend");
     EXPECT_EQ(BattleDraw::Pending(), 0u);
-    EXPECT_EQ(FloatTipsControl::m_tips, "我方必杀技: 万箭齐发");
+    EXPECT_EQ(Tip(), "我方必杀技: 万箭齐发");
     EXPECT_EQ(Lines("0,18"), 1u);
     RunToFinish();
     EXPECT_FALSE(Control().IsRunning());

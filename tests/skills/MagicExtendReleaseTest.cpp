@@ -198,7 +198,7 @@ TEST_F(ReleaseTest, TheCandidatesFollowTheTablesInOrderAndADuplicateCountsTwice)
         BattleDraw::Clear();
         BattleDraw::Queue({0, index});
         ASSERT_TRUE(Control().CheckIsCanRelease(2));
-        EXPECT_EQ(FloatTipsControl::m_tips, "我方必杀技: " + picked[index]);
+        EXPECT_EQ(Tip(), "我方必杀技: " + picked[index]);
         Control().OnFinish();
     }
 }

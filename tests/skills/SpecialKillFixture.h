@@ -4,7 +4,8 @@
 #include "battle/GeneralFixture.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
-#include "framework/FloatTipsControl.h"
+#include "battle/BattleFightingView_CS.h"
+#include "engine/ui/Text.h"
 #include "skills/MagicExtendControl.h"
 
 #include <memory>
@@ -13,7 +14,7 @@
 
 // A duel of the battle's own generals 左将 (Left) and 右将 (Right) 70 apart, with their aides, (within reach, out of blows), with special-kill tables of the test's
 // own: kills are written by id, animations as rows of frame scripts in the directory "Test". The real-time clock is
-// the manual one, well past the first cooldown.
+// the manual one, well past the first cooldown. The HUD is the game's own, for its floating tip.
 class SpecialKillTest : public GeneralTest
 {
 protected:
@@ -45,7 +46,7 @@ protected:
         LuaDataManager::GeneralPromotion = std::make_shared<XMLDataGeneralPromotion::Dictionary>();
         GamePublic::Instance().GeneralMustKillMagic.clear();
         GamePublic::Instance().IsIntellect = false;
-        FloatTipsControl::m_tips.clear();
+        CopyHud();
         Field(1, 1, "左副", "右副");
         PlaceAt(Left(), 0);
         PlaceAt(Right(), 70);
@@ -53,12 +54,19 @@ protected:
     }
     ~SpecialKillTest() override
     {
+        BattleFightingControl_CS::Instance().UnInitialize();
         GamePublic::Instance().GeneralMustKillMagic.clear();
         GamePublic::Instance().IsIntellect = false;
     }
 
     engine::ManualClock& Clock() { return *app.GetManualClock(); }
     static MagicExtendControl& Control() { return MagicExtendControl::Instance(); }
+    // The text of the HUD's floating tip.
+    static std::string Tip()
+    {
+        engine::GameObject* message = BattleFightingControl_CS::Instance().m_view->m_floatTipsMessage.Get();
+        return message->GetComponent<engine::Text>()->GetText();
+    }
     std::string CasterState(int side) { return (side == 1 ? Left() : Right()).GetStateName(); }
     static engine::Vector3 PositionOf(HumanEntity& man)
     {
