@@ -1,10 +1,16 @@
 #include "battle/BattleFightingControl_CS.h"
 
+#include "battle/BattleFightingParts.h"
 #include "battle/GeneralControl.h"
 #include "battle/WarControl.h"
-#include "data/DataManager.h"
-#include "data/GeneralInfo.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "framework/TimerManager.h"
+#include "framework/UIManager.h"
+#include "framework/UtilityTweens.h"
+#include "framework/UtilityWidgets.h"
+#include "framework/ads/ADUtils.h"
 #include "framework/startup/GamePublic.h"
 #include "skills/WiseControl.h"
 
@@ -16,6 +22,9 @@ constexpr float kDrainPerSecond = 3;
 constexpr int kGaugeCap = 180;
 constexpr float kSwordFloor = 5;
 constexpr float kSwordReduce = 50;
+constexpr float kFloatTipSeconds = 3;
+const engine::Vector3 kFloatTipShown{0, 200, 0};
+const engine::Vector3 kFloatTipAway{0, 400, 0};
 
 // One side's step: a fleeing general's gauge drains, any other fills from the better of his strength and
 // intellect; a full gauge is left alone (nor redrawn). Gives whether the gauge changed.
@@ -28,8 +37,7 @@ bool StepGauge(float& gauge, bool drains, const std::string& generalName, float 
     if (gauge == BattleFightingControl_CS::kSwordFull) {
         return false;
     }
-    DataManager* store = GamePublic::Instance().DataManager().get();
-    std::shared_ptr<GeneralInfo> general = store != nullptr ? store->Generals().Find(generalName) : nullptr;
+    std::shared_ptr<GeneralInfo> general = BattleFightingParts::Record(generalName);
     const int g = general != nullptr ? std::min(std::max(general->Strength, general->Intellect), kGaugeCap) : 0;
     const float increment = dt * (static_cast<float>(g) / 30 + 2) + dt * bonus;
     gauge = std::min(BattleFightingControl_CS::kSwordFull, gauge + std::max(0.0f, increment));
@@ -41,16 +49,44 @@ bool IsFleeing(const WarControl::ManPtr& man)
     return man != nullptr && man->isEscape;
 }
 
+// The end of a blink: the sword opaque white again.
+void SwordOpaque(const engine::Ref<engine::GameObject>& sword)
+{
+    if (engine::GameObject* go = sword.Get()) {
+        UtilityWidgets::SetImageColor(go, engine::Color(1, 1, 1, 1));
+    }
+}
+
 } // namespace
 
 void BattleFightingControl_CS::Initialize()
 {
+    m_view = nullptr;
+    if (engine::GameObject* hud = UIManager::Instance().ShowView(m_pathPrefab)) {
+        auto* view = hud->AddComponent<BattleFightingView_CS>();
+        m_view = view;
+        view->Initialize(hud);
+        view->InitView();
+    }
+    InitButtonEvent();
     m_isCharge = false;
     m_leftGeneralSword = kSwordStart;
     m_rightGeneralSword = kSwordStart;
     SetLeftSword(kSwordStart / kSwordFull);
     SetRightSword(kSwordStart / kSwordFull);
+    m_isShowSkillMenu = false;
+    m_dicSkills.clear();
+    m_currentSelectSkill = nullptr;
     m_isSpeedUp = GamePublic::Instance().IsSpeedUp;
+}
+
+void BattleFightingControl_CS::UnInitialize()
+{
+    UIManager::Instance().DestroyView(m_pathPrefab);
+    if (TimerManager* timers = TimerManager::Instance()) {
+        timers->Stop(m_floatTipTimer);
+    }
+    m_floatTipTimer.reset();
 }
 
 void BattleFightingControl_CS::Update()
@@ -74,20 +110,101 @@ void BattleFightingControl_CS::Update()
     }
 }
 
+void BattleFightingControl_CS::SetLeftSword(float fraction)
+{
+    if (BattleFightingView_CS* view = m_view.Get()) {
+        view->SetLeftSword(fraction);
+    }
+}
+
+void BattleFightingControl_CS::SetRightSword(float fraction)
+{
+    if (BattleFightingView_CS* view = m_view.Get()) {
+        view->SetRightSword(fraction);
+    }
+}
+
 void BattleFightingControl_CS::SetLeftSwordReset()
 {
     m_leftGeneralSword = WiseControl::Instance().RetainSwordLeft;
     SetLeftSword(m_leftGeneralSword / kSwordFull);
+    if (BattleFightingView_CS* view = m_view.Get()) {
+        SwordOpaque(view->m_swordLeftSword);
+    }
 }
 
 void BattleFightingControl_CS::SetRightSwordReset()
 {
     m_rightGeneralSword = WiseControl::Instance().RetainSwordRight;
     SetRightSword(m_rightGeneralSword / kSwordFull);
+    if (BattleFightingView_CS* view = m_view.Get()) {
+        SwordOpaque(view->m_swordRightSword);
+    }
 }
 
 void BattleFightingControl_CS::ReduceGeneralSword(int side)
 {
-    float& gauge = side == static_cast<int>(WarControl::Side::Left) ? m_leftGeneralSword : m_rightGeneralSword;
+    const bool left = side == static_cast<int>(WarControl::Side::Left);
+    float& gauge = left ? m_leftGeneralSword : m_rightGeneralSword;
     gauge = std::max(gauge - kSwordReduce, kSwordFloor);
+    if (BattleFightingView_CS* view = m_view.Get()) {
+        SwordOpaque(left ? view->m_swordLeftSword : view->m_swordRightSword);
+    }
+}
+
+void BattleFightingControl_CS::ShowFloatTips(const std::string& text)
+{
+    BattleFightingView_CS* view = m_view.Get();
+    if (view == nullptr) {
+        return;
+    }
+    if (engine::GameObject* root = view->m_floatTipsRoot.Get()) {
+        root->SetActive(true);
+        UtilityTweens::TweenMoveCS(root, kFloatTipShown, Callback<>());
+    }
+    UtilityWidgets::SetText(view->m_floatTipsMessage.Get(), text);
+    TimerManager* timers = TimerManager::Instance();
+    timers->Stop(m_floatTipTimer);
+    std::weak_ptr<BattleFightingControl_CS> self = SharedInstance();
+    m_floatTipTimer = timers->WaitForSeconds(kFloatTipSeconds, Callback<>([self] {
+                                                 if (auto hud = self.lock()) {
+                                                     hud->WaitForFloatTipsUp();
+                                                 }
+                                             }));
+}
+
+void BattleFightingControl_CS::WaitForFloatTipsUp()
+{
+    m_floatTipTimer.reset();
+    if (BattleFightingView_CS* view = m_view.Get()) {
+        UtilityTweens::TweenMoveCS(view->m_floatTipsRoot.Get(), kFloatTipAway, Callback<>());
+    }
+}
+
+void BattleFightingControl_CS::OnBtnShowRewardVideo(engine::GameObject*)
+{
+    ADUtils* ads = ADUtils::Instance();
+    if (ads == nullptr) {
+        return;
+    }
+    std::weak_ptr<BattleFightingControl_CS> self = SharedInstance();
+    ads->ShowRewardVideo(Callback<bool>([self](bool val) {
+        if (auto hud = self.lock()) {
+            hud->ShowRewardVideoCB(val);
+        }
+    }));
+}
+
+void BattleFightingControl_CS::ShowRewardVideoCB(bool val)
+{
+    // The video is started from the pause menu; leaving the menu gives the battle its speed back.
+    engine::Time::SetTimeScale(0);
+    engine::Log::Info(std::string("ShowRewardVideoCB:") + (val ? "True" : "False"));
+    if (!val) {
+        return;
+    }
+    if (BattleFightingView_CS* view = m_view.Get()) {
+        BattleFightingParts::SetActive(view->watchAd.Get(), false);
+    }
+    WarControl::Instance().OnADReward();
 }

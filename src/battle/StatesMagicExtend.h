@@ -2,8 +2,8 @@
 
 #include "framework/StateBase.h"
 
-// A man of the battle performing a special kill. Its behaviour comes with the soldiers and the generals; until then its
-// hooks do nothing.
+// A general performing a special kill: the special-kill controller holds him here, doing nothing, until its chain
+// ends (a general in this state takes no damage), so every hook is empty.
 class StatesMagicExtend : public StateBase
 {
 public:

@@ -219,4 +219,32 @@ TEST_F(BattleContentTest, TheBattlesSoundsAndTheGeneralTypesSoundsExist)
     }
 }
 
+TEST_F(BattleContentTest, EverySpecialKillKindPlaysItsPhasesFromPicturesAndItsHitLands)
+{
+    ASSERT_NE(M::MagicExtend, nullptr);
+    ASSERT_NE(M::MagicExtendAnimConfig, nullptr);
+    std::set<int> fullKinds;
+    for (const auto& [id, row] : *M::MagicExtend) {
+        SCOPED_TRACE(id);
+        // 0 is a phase left out; any other id names its animation.
+        for (int phase : {row->Release, row->Fly, row->Hit}) {
+            if (phase == 0) {
+                continue;
+            }
+            ASSERT_EQ(M::MagicExtendAnimConfig->count(phase), 1u) << phase;
+            const auto& anim = *M::MagicExtendAnimConfig->at(phase);
+            ExpectPictures(anim.Directory, anim.Anim);
+        }
+        if (row->Hit != 0) {
+            // The effect lands once for every event of the hit's script: a hit without one would land nothing.
+            const std::vector<std::string> hit = Tokens(M::MagicExtendAnimConfig->at(row->Hit)->Anim);
+            EXPECT_TRUE(std::any_of(hit.begin(), hit.end(), [](const std::string& t) { return t.starts_with('@'); }));
+        }
+        if (row->Release != 0 && row->Fly != 0 && row->Hit != 0) {
+            fullKinds.insert(row->Attrib);
+        }
+    }
+    EXPECT_EQ(fullKinds, (std::set<int>{0, 1, 2, 3, 4, 5})) << "a kind of effect without a kill that plays it whole";
+}
+
 } // namespace

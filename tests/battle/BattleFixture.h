@@ -26,6 +26,8 @@
 
 #include "TianxiaSourcePaths.h"
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <memory>
 #include <string>
 
@@ -108,6 +110,26 @@ protected:
         fs::create_directories((content / relative).parent_path());
         fs::copy_file(fs::path(TIANXIA_SOURCE_CONTENT) / relative, content / relative,
                       fs::copy_options::overwrite_existing);
+    }
+
+    // One of the game's scripts, run as it is.
+    void RunContentScript(const std::string& relative)
+    {
+        std::ifstream in(std::filesystem::path(TIANXIA_SOURCE_CONTENT) / relative, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        Run(text.str());
+    }
+
+    // The battle's HUD template and its pictures.
+    void CopyHud()
+    {
+        namespace fs = std::filesystem;
+        for (const char* hud : {"Prefabs/UI/BattleFighting.prefab.xml", "kqmq2/Shape/WarScene/HUD"}) {
+            fs::create_directories((content / hud).parent_path());
+            fs::copy(fs::path(TIANXIA_SOURCE_CONTENT) / hud, content / hud,
+                     fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        }
     }
 
     // The battle scene as the scripts make it: a root with WarSceneView and its five nodes.

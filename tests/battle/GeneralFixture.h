@@ -22,6 +22,8 @@ protected:
     GeneralTest()
     {
         CopyContent("Prefabs/WarScene/WarScene.prefab.xml");
+        CopyHud();
+        RunContentScript("gamelua/LuaFunctionHelper.lua");
         Run(kSceneScripts);
         left = AddGeneral("左将", 50, 10, 4);
         right = AddGeneral("右将", 50, 10, 5);

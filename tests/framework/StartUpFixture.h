@@ -84,6 +84,12 @@ protected:
         fs::create_directories(content / "kqmq2");
         fs::copy(fs::path(TIANXIA_SOURCE_CONTENT) / "kqmq2" / "Config", content / "kqmq2" / "Config",
                  fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        // A battle entered by the scripts opens its HUD.
+        for (const char* hud : {"Prefabs/UI/BattleFighting.prefab.xml", "kqmq2/Shape/WarScene/HUD"}) {
+            fs::create_directories((content / hud).parent_path());
+            fs::copy(fs::path(TIANXIA_SOURCE_CONTENT) / hud, content / hud,
+                     fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        }
         RegisterGameComponents(engine::ComponentRegistry::Global());
         ResetServices();
     }

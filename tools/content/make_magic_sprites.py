@@ -29,9 +29,9 @@ SIZE = 24
 WOOD_ARROW = (120, 80, 40, 255)
 
 
-def burst(rng, frame, color):
-    picture = Canvas(SIZE, SIZE)
-    c = SIZE // 2
+def burst(rng, frame, color, size=SIZE):
+    picture = Canvas(size, size)
+    c = size // 2
     radius = 3 + frame * 3
     for _ in range(6 + frame * 2):
         angle = rng.uniform(0, 2 * math.pi)
