@@ -138,6 +138,8 @@ DialogueControl.HiddenAttributesSeconds = 3
 function DialogueControl.ShowHiddenAttributes(name, text)
     import("WiseControl")
     import("TimerManager")
+    import("Debugging")
+    Debugging.Log("DialogueControl.ShowHiddenAttributes " .. tostring(name) .. ": " .. tostring(text))
     DialogueControl.LastHiddenAttributes = text
     local line = {
         name = name,
