@@ -4,6 +4,7 @@
 #include "data/GeneralInfo.h"
 #include "framework/startup/GamePublic.h"
 
+#include "skills/WiseControl.h"
 #include <algorithm>
 
 using W = WiseControl;

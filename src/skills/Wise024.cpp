@@ -1,4 +1,5 @@
 #include "skills/Wise024.h"
+#include "skills/WiseControl.h"
 
 Wise024::Wise024(int side, int level) : WiseItemBase(side, level)
 {

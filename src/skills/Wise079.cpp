@@ -1,6 +1,7 @@
 #include "skills/Wise079.h"
 
 #include "data/GeneralInfo.h"
+#include "skills/WiseControl.h"
 
 using W = WiseControl;
 

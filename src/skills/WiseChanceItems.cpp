@@ -2,6 +2,7 @@
 
 #include "battle/WarControl.h"
 #include "data/GeneralInfo.h"
+#include "skills/WiseControl.h"
 
 using W = WiseControl;
 

@@ -100,6 +100,8 @@ public:
     std::shared_ptr<WiseItemBase> GetWiseItem(int side, int wiseSkillID);
 
 private:
+    // A new item of the id's class, listed nowhere; null for an id without a class (3, and ids outside 1 to 81).
+    static std::shared_ptr<WiseItemBase> MakeItemOfClass(int wiseSkillID, int side, int level);
     void CheckHuajie(int side);
     bool GetWiseItem(int side);
     void GetHiddenAttributes(int side);

@@ -5,6 +5,7 @@
 #include "data/GeneralInfo.h"
 #include "engine/core/Random.h"
 #include "framework/startup/GamePublic.h"
+#include "skills/WiseControl.h"
 
 namespace {
 

@@ -34,9 +34,16 @@ protected:
     // The general of the item's side and the other one, as the battle names them; null without a record.
     std::shared_ptr<GeneralInfo> OwnGeneral() const;
     std::shared_ptr<GeneralInfo> EnemyGeneral() const;
-    // The own side's and the enemy side's member of a pair of WiseControl values.
-    template <class T> T& Own(T WiseControl::*left, T WiseControl::*right) const;
-    template <class T> T& Enemy(T WiseControl::*left, T WiseControl::*right) const;
+    // The own side's and the enemy side's member of a pair of WiseControl values (the items that use them include
+    // the controller's header).
+    template <class T> T& Own(T WiseControl::*left, T WiseControl::*right) const
+    {
+        return Control().*(Side == kLeft ? left : right);
+    }
+    template <class T> T& Enemy(T WiseControl::*left, T WiseControl::*right) const
+    {
+        return Control().*(Side == kLeft ? right : left);
+    }
     // The value for levels 1, 2 and 3 in order; `other` at any other level.
     template <class T> T AtLevel(std::initializer_list<T> values, T other = T()) const
     {
@@ -62,15 +69,3 @@ protected:
 
     bool m_isSuccess = true;
 };
-
-#include "skills/WiseControl.h"
-
-template <class T> T& WiseItemBase::Own(T WiseControl::*left, T WiseControl::*right) const
-{
-    return Control().*(Side == kLeft ? left : right);
-}
-
-template <class T> T& WiseItemBase::Enemy(T WiseControl::*left, T WiseControl::*right) const
-{
-    return Control().*(Side == kLeft ? right : left);
-}

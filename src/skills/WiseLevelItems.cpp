@@ -2,6 +2,7 @@
 
 #include "data/GeneralInfo.h"
 
+#include "skills/WiseControl.h"
 #include <algorithm>
 
 using W = WiseControl;
