@@ -132,6 +132,31 @@ function DialogueControl.ShowEventDialogue(speaker, message, kind)
     end)
 end
 
+-- A hidden strategist skill that fired, shown on the loading screen before the battle: the general and the
+-- message. Once it is dismissed (or, left alone, after a few seconds) the battle shows the next one or begins.
+DialogueControl.HiddenAttributesSeconds = 3
+function DialogueControl.ShowHiddenAttributes(name, text)
+    import("WiseControl")
+    import("TimerManager")
+    import("Debugging")
+    Debugging.Log("DialogueControl.ShowHiddenAttributes " .. tostring(name) .. ": " .. tostring(text))
+    DialogueControl.LastHiddenAttributes = text
+    local line = {
+        name = name,
+        face = name,
+        words = text,
+        onClose = function()
+            WiseControl.Instance:ShowHiddenAttributesWord()
+        end,
+    }
+    DialogueControl.Show(line)
+    TimerManager.Instance:WaitForSecondsLua(DialogueControl.HiddenAttributesSeconds, function()
+        if showing == line then
+            Close()
+        end
+    end)
+end
+
 -- The word a general calls out in battle, above the field. The battle stands paused behind it (an all-out charge
 -- pauses it before asking for the word); the pause ends after a short wait in real time, which the pause does not
 -- hold.

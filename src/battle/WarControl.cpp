@@ -235,6 +235,9 @@ void WarControl::SetGeneralName(const std::string& leftName, const std::string& 
         }
     }
 
+    // A pair chosen and replaced before any field was built for it gives its strategist items back here; the
+    // controller of a built field gave them back above, and an emptied one gives nothing twice.
+    WiseControl::Instance().UnInitialize();
     WiseControl::Reset();
     WiseControl::Instance().Initialize();
     MagicExtendControl::Reset();

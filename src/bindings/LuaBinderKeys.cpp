@@ -38,6 +38,7 @@
 #include "bindings/TimerManagerWraps.h"
 #include "bindings/UIManagerWrap.h"
 #include "bindings/UIWidgetWraps.h"
+#include "bindings/WiseWraps.h"
 #include "bindings/UtilityWrap.h"
 
 namespace {
@@ -115,9 +116,9 @@ const LuaBinder::Row kGameKeys[] = {
     {"WarSceneView_wrapWrap", &WarSceneView_wrapWrap::Register},
     {"WarStatesManagerWrap", &WarStatesManagerWrap::Register},
     {"WarState_wrapWrap", &WarState_wrapWrap::Register},
-    {"Wise021Wrap", nullptr},
-    {"WiseControlWrap", nullptr},
-    {"WiseItemBaseWrap", nullptr},
+    {"Wise021Wrap", &Wise021Wrap::Register},
+    {"WiseControlWrap", &WiseControlWrap::Register},
+    {"WiseItemBaseWrap", &WiseItemBaseWrap::Register},
     {"WorldMapControlWrap", &WorldMapControlWrap::Register},
     {"WorldMapState_wrapWrap", &WorldMapState_wrapWrap::Register},
     {"XMLReadItemWrap", &XMLReadItemWrap::Register},

@@ -231,6 +231,28 @@ TEST_F(LoadedConfigsTest, ItemsOfEveryKindHaveTheirSprites)
     }
 }
 
+// A hidden strategist skill rolls against the chance at its own place in the row: every skill has one, and every
+// skill has its row, whose name its message shows.
+TEST_F(LoadedConfigsTest, HiddenStrategistSkillsHaveAChanceEachAndANamedRow)
+{
+    auto expectRow = [](const std::string& owner, const std::optional<std::vector<std::string>>& wise,
+                        const std::optional<std::vector<int>>& chance) {
+        const std::vector<std::string> ids = wise.value_or(std::vector<std::string>());
+        EXPECT_FALSE(ids.empty()) << owner;
+        EXPECT_EQ(chance.value_or(std::vector<int>()).size(), ids.size()) << owner;
+        for (const std::string& id : ids) {
+            ASSERT_TRUE(Has(M::Wise, id)) << owner << " " << id;
+            EXPECT_FALSE(M::Wise->Data()->Find(id)->NAME.empty()) << id;
+        }
+    };
+    for (const auto& [name, row] : *M::GeneralHiddenAttributes) {
+        expectRow(name, row->Wise, row->Chance);
+    }
+    for (const auto& [name, row] : *M::ObjectHiddenAttributes) {
+        expectRow(name, row->Wise, row->Chance);
+    }
+}
+
 TEST_F(LoadedConfigsTest, ExtendedTablesNameSkillsAndItemsThatExist)
 {
     for (const auto& [key, row] : *M::WiseDescription) {

@@ -1,5 +1,5 @@
-#include "TianxiaSourcePaths.h"
 #include "engine/resources/ComponentRegistry.h"
+#include "skills/ContentSheet.h"
 #include "skills/MagicItemBase.h"
 #include "skills/SkillComponents.h"
 
@@ -15,15 +15,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-const fs::path kContent = TIANXIA_SOURCE_CONTENT;
-
-pugi::xml_document Load(const fs::path& path)
-{
-    pugi::xml_document doc;
-    EXPECT_TRUE(doc.load_file(path.c_str())) << path;
-    return doc;
-}
 
 // The game's skill tables as shipped: every skill reaches a template that runs exactly one skill script, and every
 // group lists skills of the table.

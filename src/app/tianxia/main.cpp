@@ -58,8 +58,8 @@ ScriptedPlayer* StartPlayer(engine::Application& app, const engine::AppOptions& 
 int PlayerExitCode(const ScriptedPlayer& player)
 {
     if (!player.IsDone()) {
-        std::fprintf(stderr, "tianxia: the scripted player stopped after %lld frames, before the end of its road\n",
-                     static_cast<long long>(player.Frames()));
+        std::fprintf(stderr, "tianxia: the scripted player stopped after %lld frames, before the end of its road (at %s)\n",
+                     static_cast<long long>(player.Frames()), player.CurrentStep().c_str());
         return 1;
     }
     if (player.IsFailed()) {

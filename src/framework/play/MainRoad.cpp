@@ -209,7 +209,7 @@ std::optional<engine::Vector2> CityOnScreen(const std::string& name)
 }
 
 // The player's part in a battle: on the selection screen he taps the first of his generals, and in the aide's
-// turn the first of the rest; each duel's end words he reads and dismisses. The battle itself he leaves to its
+// turn the first of the rest; each duel's messages and end words he reads and dismisses. The battle itself he leaves to its
 // generals. True once the battle is handed back and the map shows its outcome.
 bool PlayTheBattle()
 {
@@ -225,7 +225,8 @@ bool PlayTheBattle()
         // A box closed by the tap goes at the end of its frame; it is tapped once.
         static engine::Ref<engine::GameObject> tapped;
         engine::GameObject* box = Find(dialogue + "ButtonOK");
-        if (box != nullptr && box != tapped.Get() && TextOf(dialogue + "ButtonOK/Label") == "继续") {
+        // The end words wait for their "继续"; a general's hidden-skill message before a duel is read and closed too.
+        if (box != nullptr && box != tapped.Get()) {
             tapped = box;
             Tap(dialogue + "ButtonOK");
         }

@@ -46,6 +46,8 @@ public:
     const std::vector<std::string>& Shots() const { return m_shots; }
     // The frames the walk has taken so far.
     int64_t Frames() const { return m_frames; }
+    // The name of the step the walk waits on; empty once it has ended.
+    std::string CurrentStep() const { return m_index < m_steps.size() && !m_done ? m_steps[m_index].name : ""; }
 
 protected:
     void Update() override;

@@ -79,7 +79,7 @@ protected:
 TEST_F(MainRoadPlayerTest, ThePlayerWalksFromANewGameOverAMarchAndASaveBackIntoTheSameGame)
 {
     ScriptedPlayer* player = Walk(MainRoadSteps(), 60 * 60 * 10);
-    ASSERT_TRUE(player->IsDone()) << "the road took more than ten minutes";
+    ASSERT_TRUE(player->IsDone()) << "the road took more than ten minutes, waiting on " << player->CurrentStep();
     EXPECT_FALSE(player->IsFailed()) << player->Failure();
     EXPECT_EQ(player->Shots().size(), 17u);
     EXPECT_TRUE(log.Texts(LogType::Error).empty()) << log.Texts(LogType::Error).front();
