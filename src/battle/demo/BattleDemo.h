@@ -24,6 +24,9 @@ public:
     static constexpr int kOrderFrames = 60;
     static constexpr int kOrderSpan = 720;
 
+    // Off: the script gives no orders, a player does.
+    void SetScriptOrders(bool on) { m_scriptOrders = on; }
+
     // The summary line once the duel has ended; empty before.
     const std::string& Summary() const { return m_summary; }
 
@@ -68,6 +71,7 @@ private:
     std::weak_ptr<WarStatesManager> m_field;
     int m_fieldFrames = 0;
     bool m_handedBack = false;
+    bool m_scriptOrders = true;
     std::string m_summary;
 };
 
