@@ -151,7 +151,8 @@ std::vector<PlayerStep> BattleHudPlayer::Steps(bool useSkills)
                          Tap("MinAnchor/MinimapFrame/MinimapButton");
                      },
                      3600});
-    steps.push_back({"the camera goes to the tap", [] { return War().m_camearFollow() == 0; },
+    // A tap on a HUD control never opens the menu: the field keeps running.
+    steps.push_back({"the camera goes to the tap", [] { return War().m_camearFollow() == 0 && Running(); },
                      [] { Note("the camera goes to the tap"); }, 120, "06-minimap"});
     steps.push_back({"tap the general's face", After(30, Running),
                      [] {
@@ -159,7 +160,7 @@ std::vector<PlayerStep> BattleHudPlayer::Steps(bool useSkills)
                          Tap("MinAnchor/RightGeneral/Face/Frame");
                      },
                      600});
-    steps.push_back({"the camera follows him", [] { return War().m_camearFollow() == 2; },
+    steps.push_back({"the camera follows him", [] { return War().m_camearFollow() == 2 && Running(); },
                      [] { Note("the camera follows him"); }, 120, "07-face"});
     AddOrder(steps, "call the general back", "FightAnchor/Button/GeneralBack", 30);
     steps.push_back({"the general withdraws",
