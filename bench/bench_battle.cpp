@@ -1,5 +1,6 @@
 #include "BenchApp.h"
 
+#include "battle/BattleFightingControl_CS.h"
 #include "battle/SoldierControl.h"
 #include "battle/SolidersCreator.h"
 #include "battle/WarControl.h"
@@ -10,11 +11,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/resources/ComponentRegistry.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/LuaScriptsLoader.h"
 #include "framework/TimerManager.h"
 #include "framework/startup/GameComponents.h"
 #include "framework/startup/GamePublic.h"
+#include "framework/startup/GameScenes.h"
 #include "skills/MagicControl.h"
 #include "skills/MagicExtendControl.h"
 
@@ -23,6 +28,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <sys/resource.h>
 
 using namespace engine;
 
@@ -38,7 +44,9 @@ std::unique_ptr<Application> MakeField()
     RegisterGameComponents(ComponentRegistry::Global());
     GameObject* sceneRoot = GameObject::Create("Scene Root");
     GameObject::Create("SceneCamera", sceneRoot->GetTransform())->AddComponent<Camera>();
-    GameObject::Create("UI Root");
+    GameObject* uiRoot = GameObject::Create("UI Root");
+    uiRoot->AddComponent<RectTransform>()->SetLocalPosition({0, 20000, 0});
+    uiRoot->AddComponent<Canvas>();
     GamePublic::Reset();
     GamePublic::Instance().Initialize();
     LuaScriptsLoader::Load();
@@ -141,7 +149,7 @@ struct FrameTimes
 // Ten seconds of battle (ten retargeting passes) on a field of two blocks, each frame timed: the engine's
 // headless frame (the men's animations, tweens and arrows) and the battle's step.
 FrameTimes RunContact(int columns, int rows, float dx, float dz, bool withGenerals = false,
-                      const std::string& magicID = "")
+                      const std::string& magicID = "", bool withHud = false)
 {
     auto app = MakeField();
     GamePublic::Instance().InitConfigs();
@@ -151,6 +159,9 @@ FrameTimes RunContact(int columns, int rows, float dx, float dz, bool withGenera
     PlaceBlock(static_cast<int>(WarControl::Side::Left), columns, rows, dx, dz);
     PlaceBlock(static_cast<int>(WarControl::Side::Right), columns, rows, dx, dz);
     WarControl& war = WarControl::Instance();
+    if (withHud) {
+        BattleFightingControl_CS::Instance().Initialize();
+    }
     bool struck = false;
     war.m_magicHitObserver = [&struck](int, int, Vector3, int, bool, bool) { struck = true; };
     if (!magicID.empty()) {
@@ -163,6 +174,9 @@ FrameTimes RunContact(int columns, int rows, float dx, float dz, bool withGenera
         auto start = std::chrono::steady_clock::now();
         app->RunFrame();
         war.Update();
+        if (withHud) {
+            BattleFightingControl_CS::Instance().Update();
+        }
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         times.meanMs += ms / kFrames;
         times.worstMs = std::max(times.worstMs, ms);
@@ -175,6 +189,10 @@ FrameTimes RunContact(int columns, int rows, float dx, float dz, bool withGenera
         times.skillMeanMs /= times.skillFrames;
     }
     war.m_magicHitObserver = nullptr;
+    if (withHud) {
+        BattleFightingControl_CS::Instance().UnInitialize();
+        BattleFightingControl_CS::Reset();
+    }
     MagicControl::Instance().UnInitialize();
     war.UnInitialize();
     WarControl::Reset();
@@ -359,5 +377,64 @@ void BM_WholeDemoBattle(benchmark::State& state)
     state.counters["wall s"] = wallS;
 }
 BENCHMARK(BM_WholeDemoBattle)->Unit(benchmark::kMillisecond)->Iterations(1);
+// The 2 x 300 field with its duel, without and with the HUD's step (its view keeps a minimap dot for each of the
+// 600 soldiers, the generals' texts and bars, the parallax and the gauges), side by side in one run.
+void BM_HeadlessFrameOfADuelWithTheHud(benchmark::State& state)
+{
+    FrameTimes plain;
+    FrameTimes hud;
+    for (auto _ : state) {
+        plain = RunContact(20, 15, 48, 24, true);
+        hud = RunContact(20, 15, 48, 24, true, "", true);
+    }
+    state.counters["no HUD mean ms"] = plain.meanMs;
+    state.counters["HUD mean ms"] = hud.meanMs;
+    state.counters["HUD worst ms"] = hud.worstMs;
+    state.counters["HUD cost per frame ms"] = hud.meanMs - plain.meanMs;
+    state.counters["ratio HUD/no HUD"] = plain.meanMs > 0 ? hud.meanMs / plain.meanMs : 0;
+}
+BENCHMARK(BM_HeadlessFrameOfADuelWithTheHud)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+double CpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// The window's frame goal: the demo battle fought through its HUD by the scripted player, every frame drawn
+// offscreen at 1280 x 720 as a window would show it; the mean CPU time per frame (goal: at most 4 ms, a quarter
+// of a 60 Hz frame) and the process's peak resident memory (goal: at most 150 MB).
+void BM_DemoBattleWithTheHudDrawnAt1280x720(benchmark::State& state)
+{
+    double cpuMs = 0;
+    int frames = 0;
+    for (auto _ : state) {
+        auto app = std::make_unique<Application>(BenchOptions(true));
+        RenderSystem::Get().UseOffscreen(1280, 720);
+        RegisterGameComponents(ComponentRegistry::Global());
+        RegisterGameScenes(app->Scenes());
+        app->Scenes().LoadSceneNow("battle-hud-play");
+        const double start = CpuSeconds();
+        for (frames = 0; frames < 36000 && !app->IsQuitRequested(); ++frames) {
+            app->RunFrame();
+        }
+        cpuMs = (CpuSeconds() - start) * 1000 / std::max(frames, 1);
+        WarControl::Instance().UnInitialize();
+        app.reset();
+        WarControl::Reset();
+        BattleFightingControl_CS::Reset();
+        GamePublic::Reset();
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["frames"] = frames;
+    state.counters["CPU ms per frame"] = cpuMs;
+    state.counters["goal ms"] = 4;
+    state.counters["peak RSS MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
+    state.counters["goal MB"] = 150;
+}
+BENCHMARK(BM_DemoBattleWithTheHudDrawnAt1280x720)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

@@ -50,6 +50,8 @@ TEST_F(BattleHudMenusTest, ThePanelsSlideInAndOutWithTheScreensWidening)
     Menu();
     RunFor(0.6);
     EXPECT_TRUE(View().m_setFightAnchor->IsActiveSelf());
+    // No ads service: no reward video to offer.
+    EXPECT_FALSE(View().watchAd->IsActiveSelf());
     EXPECT_EQ(At(View().m_setFightAnchor), engine::Vector3(260 * k, 67, 0));
     EXPECT_EQ(At(View().m_SpeedUpRoot), engine::Vector3(0, -25, 0));
     Resume();

@@ -16,6 +16,8 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "events/HistoricalEventsManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/TimerManager.h"
 #include "framework/startup/GamePublic.h"
 #include "framework/startup/GameStatesManager.h"
@@ -238,7 +240,7 @@ void BattleDemo::Observe()
     }
     const std::string subState = war.state();
     NoteState(subState);
-    if (++m_fieldFrames % kOrderFrames == 0 && m_fieldFrames <= kOrderSpan) {
+    if (++m_fieldFrames % kOrderFrames == 0 && m_fieldFrames <= kOrderSpan && m_scriptOrders) {
         CallBattleScript("BattleDemo.OnFieldTick", {engine::Value(m_fieldFrames / kOrderFrames)});
     }
     if (subState == "WarStatesEnd" && !m_duels.back().ended) {
@@ -320,6 +322,9 @@ void BuildBattleDemo()
     camera->SetOrthographicSize(240);
     camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
     camera->SetBackgroundColor(engine::Color(0.55f, 0.7f, 0.85f, 1));
-    engine::GameObject::Create("UI Root");
+    // The HUD's root: a canvas of the interface's design size, kept away from the field.
+    engine::GameObject* uiRoot = engine::GameObject::Create("UI Root");
+    uiRoot->AddComponent<engine::RectTransform>()->SetLocalPosition({0, 20000, 0});
+    uiRoot->AddComponent<engine::Canvas>()->SetMatch(0.5f);
     engine::GameObject::Create("BattleDemo")->AddComponent<BattleDemo>();
 }

@@ -38,6 +38,9 @@ public:
     // Before the scene's first frame.
     void SetBattle(Battle battle) { m_battle = battle; }
 
+    // Off: the script gives no orders, a player does.
+    void SetScriptOrders(bool on) { m_scriptOrders = on; }
+
     // The summary line once the battle is handed back; empty before.
     const std::string& Summary() const { return m_summary; }
 
@@ -90,6 +93,7 @@ private:
     std::string m_settlement;
     std::weak_ptr<WarStatesManager> m_field;
     int m_fieldFrames = 0;
+    bool m_scriptOrders = true;
     std::string m_summary;
 };
 

@@ -1,6 +1,7 @@
 #include "framework/startup/GameScenes.h"
 
 #include "battle/demo/BattleDemo.h"
+#include "battle/demo/BattleHudPlayer.h"
 #include "engine/core/AwakeBatch.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -40,5 +41,6 @@ std::string RegisterGameScenes(engine::SceneManager& scenes)
     scenes.RegisterScene("anim-demo", [] { BuildAnimDemo(); });
     scenes.RegisterScene("panel-demo", [] { BuildPanelDemo(); });
     scenes.RegisterScene("battle-demo", [] { BuildBattleDemo(); });
+    scenes.RegisterScene("battle-hud-play", [] { BattleHudPlayer::Build({}, false); });
     return kLaunchScene;
 }
