@@ -1,5 +1,7 @@
 #include "skills/SkillDuelFixture.h"
 
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/UISystem.h"
 #include "skills/MagicGroup.h"
 
 namespace {
@@ -200,6 +202,29 @@ TEST_F(SkillDuelTest, WhenTheBattleMovesOnDuringACastTheOverlayAndSubStateStayBu
         EXPECT_EQ(CasterState(2), "StatesIdle");
         Magic().UnInitialize();
         EXPECT_EQ(GrayAlpha(), -1);
+    }
+}
+
+// The overlay a duel that ended mid-cast leaves lies above the end words' box and the HUD: it must take no tap,
+// or the player could never go on.
+TEST_F(SkillDuelTest, TheOverlayLeftByADuelThatEndedMidCastTakesNoTap)
+{
+    StartDuel({{"31", "1"}});
+    ProbeSkill::endAfter["31"] = 0.3f;
+    Magic().SetMagic("31", 2);
+    RunFor(0.35);
+    War().m_statesManager->ChangeState("WarStatesDead");
+    RunToEnd();
+    RunFor(0.6);
+    ASSERT_NEAR(GrayAlpha(), 0.3137255f, 1e-4f);
+    engine::GameObject* overlay = Magic().m_grayObject.Get();
+    const engine::RenderSystem& render = engine::RenderSystem::Get();
+    for (engine::Vector2 point : {engine::Vector2{render.GetScreenWidth() / 2.0f, render.GetScreenHeight() / 2.0f},
+                                  engine::Vector2{render.GetScreenWidth() - 200.0f, 66.0f}}) {
+        for (const engine::RaycastResult& hit : engine::UISystem::Get().GetEventSystem().RaycastAll(point)) {
+            EXPECT_FALSE(hit.gameObject->GetTransform()->IsChildOf(overlay->GetTransform()))
+                << hit.gameObject->GetName() << " of the overlay takes the tap at " << point.x << ", " << point.y;
+        }
     }
 }
 
