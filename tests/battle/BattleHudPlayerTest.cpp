@@ -27,7 +27,8 @@ struct PlayedDuel
     std::vector<std::string> shots;
 };
 
-// One headless run of the demo battle over the packaged content, drawn offscreen, fought by the player.
+// One headless run of the demo battle over the packaged content, drawn offscreen, its first duel fought by the
+// player.
 PlayedDuel Play(uint32_t seed, bool useSkills, const std::filesystem::path& shots)
 {
     ResetGameServices();
@@ -55,7 +56,7 @@ PlayedDuel Play(uint32_t seed, bool useSkills, const std::filesystem::path& shot
                 ExpectMatchesGoldenPicture(surface, "battle/battle-order-menu.png");
             }
         });
-        // The demo asks to quit once the duel is over; the player notes its end a frame later.
+        // The player is done once his duel has ended by his retreat; the battle's other duels are the demo's.
         for (int frame = 0; frame < 36000 && !player->IsDone(); ++frame) {
             app.RunFrame();
         }

@@ -176,12 +176,22 @@ std::vector<PlayerStep> BattleHudPlayer::Steps(bool useSkills)
     return steps;
 }
 
+namespace {
+
+// The demo's script gives the orders while no player does.
+void SetScriptOrders(bool on)
+{
+    if (engine::GameObject* demo = engine::GameObject::Find("BattleDemo")) {
+        demo->GetComponent<BattleDemo>()->SetScriptOrders(on);
+    }
+}
+
+} // namespace
+
 void BattleHudPlayer::Build(const std::filesystem::path& shots, bool useSkills)
 {
     BuildBattleDemo();
-    if (engine::GameObject* demo = engine::GameObject::Find("BattleDemo")) {
-        demo->GetComponent<BattleDemo>()->SetScriptOrders(false);
-    }
+    SetScriptOrders(false);
     auto* player = engine::GameObject::Create("BattleHudPlayer")->AddComponent<ScriptedPlayer>();
     player->SetSteps(Steps(useSkills));
     if (!shots.empty()) {
@@ -189,5 +199,7 @@ void BattleHudPlayer::Build(const std::filesystem::path& shots, bool useSkills)
     }
     player->SetOnDone([player] {
         Note(player->IsFailed() ? "failed: " + player->Failure() : "the duel was fought through the HUD");
+        // The player has fought his duel; the rest of the battle is the demo's, to its hand-back.
+        SetScriptOrders(true);
     });
 }

@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
-// A player who fights the demo battle's duel through its HUD with taps alone: a tap on the field opens the menu,
-// then the front ranks go forward, the army charges, the minimap and a general's face are tapped, the general is
-// called back and at last the army retreats, which ends the duel. With `useSkills` the player's general instead
+// A player who fights the demo battle's first duel through its HUD with taps alone: a tap on the field opens the
+// menu, then the front ranks go forward, the army charges, the minimap and a general's face are tapped, the general
+// is called back and at last the army retreats, which ends the duel. With `useSkills` the player's general instead
 // casts from the skill list once his gauge is full, and the rest follows as before. Each step logs one line
-// ("battle-hud-player: " and the step's name) and its shot is written for a person to look at.
+// ("battle-hud-player: " and the step's name) and its shot is written for a person to look at. The pair is picked
+// on the selection screen and the end words are dismissed as in the demo; once the player's duel is over, the
+// demo's script gives the orders of the duels left, to the battle's hand-back.
 struct BattleHudPlayer
 {
     static constexpr const char* kTag = "battle-hud-player: ";
