@@ -19,6 +19,7 @@
 #include "framework/UtilityText.h"
 #include "framework/startup/GamePublic.h"
 #include "skills/MagicItemBase.h"
+#include "skills/MagicScriptKit.h"
 
 #include <algorithm>
 
@@ -64,13 +65,6 @@ std::shared_ptr<GeneralInfo> CasterRecord(int side)
     DataManager* store = GamePublic::Instance().DataManager().get();
     const std::string& name = side == 1 ? war.m_generalNameLeft : war.m_generalNameRight;
     return store != nullptr && !name.empty() ? store->Generals().Find(name) : nullptr;
-}
-
-void ClearHitByMagic(const WarControl::ManPtr& man)
-{
-    if (auto* general = dynamic_cast<GeneralControl*>(man.get())) {
-        general->m_isHitByMagic = false;
-    }
 }
 
 void ChangeSubState(const char* name)
@@ -219,10 +213,7 @@ void MagicControl::OnMagicOver(const std::string& magicID)
     if (!m_isCheckGeneral) {
         ReleaseCaster();
     }
-    const WarControl& war = WarControl::Instance();
-    ClearHitByMagic(m_enemyGeneral.lock());
-    ClearHitByMagic(war.m_aideLeft);
-    ClearHitByMagic(war.m_aideRight);
+    MagicScriptKit::ClearSkillHits(m_enemyGeneral.lock());
 }
 
 void MagicControl::ReleaseCaster()

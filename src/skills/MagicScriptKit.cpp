@@ -1,5 +1,6 @@
 #include "skills/MagicScriptKit.h"
 
+#include "battle/GeneralControl.h"
 #include "battle/HumanEntity.h"
 #include "battle/WarControl.h"
 #include "battle/WarSceneView.h"
@@ -102,11 +103,22 @@ void MagicScriptKit::FadeOutThenDestroy(engine::GameObject* go, float time, Call
     });
 }
 
-void MagicScriptKit::FadeIn(engine::GameObject* go, float time)
+void MagicScriptKit::FadeIn(engine::GameObject* go, float time, Callback<> then)
 {
-    if (go != nullptr) {
-        UtilityTweens::SetSpriteFadeInCS(go, time, {});
+    if (go == nullptr || go->GetComponent<engine::SpriteRenderer>() == nullptr) {
+        Run(then);
+        return;
     }
+    UtilityTweens::SetSpriteFadeInCS(go, time, std::move(then));
+}
+
+void MagicScriptKit::MoveThen(engine::GameObject* go, engine::Vector3 dest, float time, Callback<> then)
+{
+    if (go == nullptr) {
+        Run(then);
+        return;
+    }
+    UtilityTweens::TweenMoveCS(go, time, false, go->GetTransform()->GetLocalPosition(), dest, std::move(then));
 }
 
 void MagicScriptKit::MoveThenDestroy(engine::GameObject* go, engine::Vector3 dest, Callback<> then)
@@ -141,12 +153,51 @@ void MagicScriptKit::After(engine::Component* owner, float seconds, Callback<> a
 
 void MagicScriptKit::CameraTo(float x, Callback<> then)
 {
-    WarControl::Instance().SetCameraMoveToCS({x, 0, kCameraZ}, std::move(then));
+    CameraMoveTo({x, 0, kCameraZ}, std::move(then));
 }
 
 void MagicScriptKit::CameraAt(float x)
 {
+    if (watch.camera) {
+        watch.camera({x, 0, kCameraZ}, true);
+    }
     WarControl::Instance().SetCameraMoveTo({x, 0, kCameraZ});
+}
+
+void MagicScriptKit::CameraMoveTo(engine::Vector3 point, Callback<> then)
+{
+    if (watch.camera) {
+        watch.camera(point, true);
+    }
+    WarControl::Instance().SetCameraMoveToCS(point, std::move(then));
+}
+
+void MagicScriptKit::CameraJump(engine::Vector3 point)
+{
+    if (watch.camera) {
+        watch.camera(point, false);
+    }
+    WarControl::Instance().SetCameraPosition(point);
+}
+
+bool MagicScriptKit::HitGeneral(const std::shared_ptr<HumanEntity>& general, int damage, bool isFire)
+{
+    auto* target = dynamic_cast<GeneralControl*>(general.get());
+    const bool landed = target != nullptr && target->OnDamage(damage, -1, isFire);
+    if (watch.generalHit && general != nullptr) {
+        watch.generalHit(*general, damage, isFire, landed);
+    }
+    return landed;
+}
+
+void MagicScriptKit::ClearSkillHits(const std::shared_ptr<HumanEntity>& enemyGeneral)
+{
+    const WarControl& war = WarControl::Instance();
+    for (const WarControl::ManPtr& man : {enemyGeneral, war.m_aideLeft, war.m_aideRight}) {
+        if (auto* general = dynamic_cast<GeneralControl*>(man.get())) {
+            general->m_isHitByMagic = false;
+        }
+    }
 }
 
 int MagicScriptKit::RandomInt(int a, int b)

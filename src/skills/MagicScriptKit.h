@@ -5,6 +5,7 @@
 #include "engine/core/Vector.h"
 #include "framework/Callback.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -52,10 +53,12 @@ struct MagicScriptKit
 
     // Fades the sprite out over `time` of game time, destroys the object, then `then`.
     static void FadeOutThenDestroy(engine::GameObject* go, float time, Callback<> then = {});
-    // Fades the sprite in over `time` of game time.
-    static void FadeIn(engine::GameObject* go, float time);
+    // Fades the sprite in over `time` of game time, then `then` (at once without the object or its sprite).
+    static void FadeIn(engine::GameObject* go, float time, Callback<> then = {});
     // Moves the object to `dest` in 0.5 s of real time, destroys it on arrival, then `then`.
     static void MoveThenDestroy(engine::GameObject* go, engine::Vector3 dest, Callback<> then = {});
+    // Moves the object from where it stands to `dest` in `time` of real time, then `then` (at once without it).
+    static void MoveThen(engine::GameObject* go, engine::Vector3 dest, float time, Callback<> then);
     // Scales the object from `from` to `to` over `time` of game time, then `then`.
     static void ScaleThen(engine::GameObject* go, float time, engine::Vector3 from, engine::Vector3 to,
                           Callback<> then);
@@ -65,11 +68,20 @@ struct MagicScriptKit
     // The camera flies over x (at depth kCameraZ), then `then`; CameraAt flies without a callback.
     static void CameraTo(float x, Callback<> then);
     static void CameraAt(float x);
+    // The camera flies to the point itself, then `then`.
+    static void CameraMoveTo(engine::Vector3 point, Callback<> then);
+    // The camera stands at the point at once.
+    static void CameraJump(engine::Vector3 point);
 
     // The battle's region hit: the men of the side opposite `side` inside the square of edge `region` around the
     // point's x and z take `damage` as skill damage; true when anyone was hit. Nothing is struck once the battle's
     // field is gone or going.
     static bool HitRegion(int side, int damage, engine::Vector3 point, int region, bool isFire);
+    // A skill's blow on a general himself: his damage gate with `damage` as skill damage; true when it landed.
+    // Only generals take it: anyone else is left alone.
+    static bool HitGeneral(const std::shared_ptr<HumanEntity>& general, int damage, bool isFire);
+    // The enemy general and both aides may be struck by skills again.
+    static void ClearSkillHits(const std::shared_ptr<HumanEntity>& enemyGeneral);
     // The centre of the enemy army (`enemySide`'s soldiers).
     static engine::Vector3 EnemyCentre(int enemySide);
 
@@ -88,4 +100,12 @@ struct MagicScriptKit
     static void Mirror(engine::GameObject* go, int side);
     static void SetScale(AnimationComponent* animation, engine::Vector3 scale);
     static void SetScale(AnimationComponent* animation, float scale);
+
+    // Told of every camera call and general blow the steps make, for tests that watch what a skill does.
+    struct Watch
+    {
+        std::function<void(engine::Vector3 point, bool isMove)> camera;
+        std::function<void(const HumanEntity& general, int damage, bool isFire, bool landed)> generalHit;
+    };
+    static inline Watch watch;
 };

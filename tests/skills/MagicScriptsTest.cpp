@@ -1,4 +1,4 @@
-#include "skills/SkillDuelFixture.h"
+#include "skills/SkillCastRecord.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,18 +31,12 @@ struct Cast
     size_t left = 0;
 };
 
-class MagicScriptsTest : public SkillDuelTest
+class MagicScriptsTest : public SkillCastTest
 {
 protected:
     MagicScriptsTest()
     {
-        for (const char* name : {"Magic504", "Magic505", "Magic506", "Magic507", "Magic508"}) {
-            for (int level = 0; level < 3; ++level) {
-                Write(std::string("Army/MagicItems/") + name + "_" + std::to_string(level) + ".prefab.xml",
-                      std::string("<GameObject name=\"") + name + "\"><" + name + " m_level=\"" +
-                          std::to_string(level) + "\"/></GameObject>");
-            }
-        }
+        WriteTemplates({"Magic504", "Magic505", "Magic506", "Magic507", "Magic508"}, 3);
         std::vector<std::string> effects;
         for (int id = 36004; id <= 36012; ++id) {
             effects.push_back(std::to_string(id));
@@ -72,10 +66,9 @@ protected:
         StartDuel({{id, "10", script + "_" + std::to_string(level)}});
         engine::Time::SetTimeScale(timeScale);
         Cast cast;
-        War().m_magicHitObserver = [&cast](int side, int damage, engine::Vector3 point, int region, bool isFire,
-                                           bool) {
-            cast.hits.push_back({side, damage, point, region, isFire, engine::Time::frameCount(),
-                                 engine::Time::time(), engine::Time::realtimeSinceStartup()});
+        War().m_magicHitObserver = [&cast](int side, int damage, engine::Vector3 point, int region, bool isFire, bool) {
+            cast.hits.push_back({side, damage, point, region, isFire, engine::Time::frameCount(), engine::Time::time(),
+                                 engine::Time::realtimeSinceStartup()});
         };
         const double start = engine::Time::time();
         cast.start = start;
@@ -223,43 +216,27 @@ TEST_F(MagicScriptsTest, OneWaveOfRollingTubsEndsBeforeASecondWouldCome)
 }
 
 // A duel that ends while a script runs: the battle's field goes with its man root.
-struct CutCase
-{
-    const char* script;
-    double cutAt; // seconds of the cast
-};
-
-class MagicScriptTeardown : public MagicScriptsTest, public testing::WithParamInterface<CutCase>
+class MagicScriptTeardown : public MagicScriptsTest, public testing::WithParamInterface<SkillCutCase>
 {
 };
 
 TEST_P(MagicScriptTeardown, ADuelEndingDuringTheScriptDropsItsPendingStepsAndItsObject)
 {
-    const CutCase& c = GetParam();
+    const SkillCutCase& c = GetParam();
     StartDuel({{"1", "10", std::string(c.script) + "_2"}});
-    int hitsAfterEnd = 0;
-    bool ended = false;
-    War().m_magicHitObserver = [&](int, int, engine::Vector3, int, bool, bool) { hitsAfterEnd += ended ? 1 : 0; };
-    Magic().SetMagic("1", 1);
-    RunFor(c.cutAt);
-    const engine::Ref<MagicItemBase> item = Magic().GetRunningItem("1");
-    ASSERT_TRUE(item) << "the script still runs at the cut";
-    ended = true;
-    War().UnInitialize();
-    RunFor(4);
-    EXPECT_EQ(hitsAfterEnd, 0);
-    EXPECT_FALSE(item) << "the skill's object is gone with the field";
+    CutOffTheDuelDuring("1", c.cutAt);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Scripts, MagicScriptTeardown,
-    testing::Values(CutCase{"Magic504", 0.6}, CutCase{"Magic504", 1.4}, CutCase{"Magic505", 0.6},
-                    CutCase{"Magic505", 1.5}, CutCase{"Magic506", 0.6}, CutCase{"Magic506", 2.0},
-                    CutCase{"Magic507", 0.6}, CutCase{"Magic507", 2.0}, CutCase{"Magic508", 0.6},
-                    CutCase{"Magic508", 2.0}),
-    [](const testing::TestParamInfo<CutCase>& param) {
-        return std::string(param.param.script) + "At" + std::to_string(static_cast<int>(param.param.cutAt * 10));
-    });
+INSTANTIATE_TEST_SUITE_P(Scripts, MagicScriptTeardown,
+                         testing::Values(SkillCutCase{"Magic504", 0.6}, SkillCutCase{"Magic504", 1.4},
+                                         SkillCutCase{"Magic505", 0.6}, SkillCutCase{"Magic505", 1.5},
+                                         SkillCutCase{"Magic506", 0.6}, SkillCutCase{"Magic506", 2.0},
+                                         SkillCutCase{"Magic507", 0.6}, SkillCutCase{"Magic507", 2.0},
+                                         SkillCutCase{"Magic508", 0.6}, SkillCutCase{"Magic508", 2.0}),
+                         [](const testing::TestParamInfo<SkillCutCase>& param) {
+                             return std::string(param.param.script) + "At" +
+                                    std::to_string(static_cast<int>(param.param.cutAt * 10));
+                         });
 
 // At a time scale of 1.5 the real-time timers and the routines' scaled waits drift apart: the half second before
 // the tubs' end is real, the spouts' 0.15 s apart are scaled.
