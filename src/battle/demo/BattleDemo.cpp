@@ -240,7 +240,7 @@ std::string BattleDemo::BuildSummary()
     return line + "; draws " + hex;
 }
 
-void BuildBattleDemo()
+void BuildBattleDemoRoots()
 {
     engine::GameObject* sceneRoot = engine::GameObject::Create("Scene Root");
     auto* camera = engine::GameObject::Create("SceneCamera", sceneRoot->GetTransform())->AddComponent<engine::Camera>();
@@ -249,5 +249,10 @@ void BuildBattleDemo()
     camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
     camera->SetBackgroundColor(engine::Color(0.55f, 0.7f, 0.85f, 1));
     engine::GameObject::Create("UI Root");
+}
+
+void BuildBattleDemo()
+{
+    BuildBattleDemoRoots();
     engine::GameObject::Create("BattleDemo")->AddComponent<BattleDemo>();
 }

@@ -9,6 +9,7 @@
 #include "engine/resources/Template.h"
 #include "framework/demo/AnimDemo.h"
 #include "framework/demo/PanelDemo.h"
+#include "skills/demo/SkillsDemo.h"
 
 namespace {
 
@@ -40,5 +41,6 @@ std::string RegisterGameScenes(engine::SceneManager& scenes)
     scenes.RegisterScene("anim-demo", [] { BuildAnimDemo(); });
     scenes.RegisterScene("panel-demo", [] { BuildPanelDemo(); });
     scenes.RegisterScene("battle-demo", [] { BuildBattleDemo(); });
+    scenes.RegisterScene("skills-demo", [] { BuildSkillsDemo(); });
     return kLaunchScene;
 }
