@@ -6,6 +6,8 @@
 #include "battle/WarStatesManager.h"
 #include "data/DataManager.h"
 #include "data/GeneralInfo.h"
+#include "data/LuaDataManager.h"
+#include "data/XMLReadMagic.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -15,10 +17,13 @@
 #include "framework/startup/GameComponents.h"
 #include "framework/startup/GamePublic.h"
 #include "skills/MagicControl.h"
+#include "skills/MagicItemBase.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -139,7 +144,7 @@ struct FrameTimes
 // Ten seconds of battle (ten retargeting passes) on a field of two blocks, each frame timed: the engine's
 // headless frame (the men's animations, tweens and arrows) and the battle's step.
 FrameTimes RunContact(int columns, int rows, float dx, float dz, bool withGenerals = false,
-                      const std::string& magicID = "")
+                      const std::function<void()>& cast = {})
 {
     auto app = MakeField();
     GamePublic::Instance().InitConfigs();
@@ -151,8 +156,8 @@ FrameTimes RunContact(int columns, int rows, float dx, float dz, bool withGenera
     WarControl& war = WarControl::Instance();
     bool struck = false;
     war.m_magicHitObserver = [&struck](int, int, Vector3, int, bool, bool) { struck = true; };
-    if (!magicID.empty()) {
-        MagicControl::Instance().SetMagic(magicID, static_cast<int>(WarControl::Side::Left));
+    if (cast) {
+        cast();
     }
     FrameTimes times;
     constexpr int kFrames = 600;
@@ -273,7 +278,8 @@ void BM_HeadlessFrameOfADuelDuringFiveFires(benchmark::State& state)
     FrameTimes fires;
     for (auto _ : state) {
         plain = RunContact(20, 15, 48, 24, true);
-        fires = RunContact(20, 15, 48, 24, true, "18");
+        fires = RunContact(20, 15, 48, 24, true,
+                           [] { MagicControl::Instance().SetMagic("18", static_cast<int>(WarControl::Side::Left)); });
     }
     state.counters["no cast mean ms"] = plain.meanMs;
     state.counters["fires mean ms"] = fires.skillMeanMs;
@@ -282,5 +288,77 @@ void BM_HeadlessFrameOfADuelDuringFiveFires(benchmark::State& state)
     state.counters["ratio fires/no cast"] = plain.meanMs > 0 ? fires.skillMeanMs / plain.meanMs : 0;
 }
 BENCHMARK(BM_HeadlessFrameOfADuelDuringFiveFires)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The heaviest skills per frame, by script and level: many fires or a wide hit each frame, or many moving pieces.
+struct HeavySkill
+{
+    const char* script;
+    int level;
+};
+constexpr HeavySkill kHeavySkills[] = {{"Magic556", 1}, {"Magic606", 0}, {"Magic559", 2}, {"Magic549", 1}};
+
+// Casts the script for the Left general as a skill row of its own ("bench" + script), at the level given: the row
+// names the script's template and the level is set on the skill's object before the camera reaches the caster.
+// False, with a line, when the script is not built or its template does not run it.
+bool CastAtLevel(const HeavySkill& skill)
+{
+    const std::string id = std::string("bench") + skill.script;
+    const auto& table = LuaDataManager::Magic;
+    if (!table || !table->Data()) {
+        return false;
+    }
+    if (table->Data()->Find(id) == nullptr) {
+        auto row = std::make_shared<DataMagic>();
+        row->Sequence = id;
+        row->NAME = skill.script;
+        row->MP = "0";
+        row->ATTACK = "40";
+        row->SCRIPT = skill.script;
+        table->Data()->Add(id, row);
+    }
+    MagicControl& control = MagicControl::Instance();
+    control.SetMagic(id, static_cast<int>(WarControl::Side::Left));
+    MagicItemBase* item = control.GetRunningItem(id);
+    if (item == nullptr || ComponentRegistry::Global().Find(*item) == nullptr ||
+        ComponentRegistry::Global().Find(*item)->Name() != skill.script) {
+        return false;
+    }
+    item->m_level = skill.level;
+    return true;
+}
+
+// The 2 x 300 field with its duel, once without a cast and once during each of the heaviest skills, side by side
+// in one run: the mean of the frames the skill struck in, against the mean frame without a cast. A script not
+// built yet is skipped with a line.
+void BM_HeadlessFrameOfADuelDuringTheHeaviestSkills(benchmark::State& state)
+{
+    FrameTimes plain;
+    std::vector<std::pair<std::string, FrameTimes>> skills;
+    for (auto _ : state) {
+        plain = RunContact(20, 15, 48, 24, true);
+        skills.clear();
+        for (const HeavySkill& skill : kHeavySkills) {
+            const std::string name = std::string(skill.script) + " level " + std::to_string(skill.level);
+            if (ComponentRegistry::Global().Find(skill.script) == nullptr) {
+                std::printf("%s: not built yet, skipped\n", name.c_str());
+                continue;
+            }
+            bool cast = false;
+            const FrameTimes times = RunContact(20, 15, 48, 24, true, [&] { cast = CastAtLevel(skill); });
+            if (!cast) {
+                std::printf("%s: no template runs it, skipped\n", name.c_str());
+                continue;
+            }
+            skills.emplace_back(name, times);
+        }
+    }
+    state.counters["no cast mean ms"] = plain.meanMs;
+    for (const auto& [name, times] : skills) {
+        state.counters[name + " mean ms"] = times.skillMeanMs;
+        state.counters[name + " frames"] = times.skillFrames;
+        state.counters[name + " ratio"] = plain.meanMs > 0 ? times.skillMeanMs / plain.meanMs : 0;
+    }
+}
+BENCHMARK(BM_HeadlessFrameOfADuelDuringTheHeaviestSkills)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
