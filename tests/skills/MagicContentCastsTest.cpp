@@ -1,4 +1,4 @@
-#include "skills/SkillDuelFixture.h"
+#include "skills/SkillCastRecord.h"
 
 #include "TianxiaSourcePaths.h"
 
@@ -57,7 +57,8 @@ TEST_F(MagicContentCastsTest, EveryShippedSkillFindsEveryEffectItNamesAndEnds)
             RunToEnd();
             EXPECT_EQ(Magic().RunningCount(), 0u) << "skill " << id << " (" << row->SCRIPT << ") side " << side;
             EXPECT_EQ(War().state(), "WarStatesRunning") << "skill " << id << " side " << side;
-            EXPECT_EQ(log.Count("魔法模型不存在"), 0u) << "skill " << id << " (" << row->SCRIPT << ") side " << side;
+            EXPECT_EQ(LinesWith(log, "魔法模型不存在"), 0u)
+                << "skill " << id << " (" << row->SCRIPT << ") side " << side;
             NextDuel();
         }
     }

@@ -469,6 +469,41 @@ TEST_F(MagicStrikeScriptsTest, AMissingMemberOfTheFixedCombinationIsPassedOver)
     EXPECT_EQ(cast.left, 0u);
 }
 
+// A level beyond a script's arrays is brought into range with one line naming the template.
+TEST_F(MagicStrikeScriptsTest, ALevelBeyondTheColumnsArrayBurnsTheLastLevelsColumns)
+{
+    Write("Army/MagicItems/Magic600_9.prefab.xml",
+          "<GameObject name=\"Magic600_9\"><Magic600 m_level=\"9\"/></GameObject>");
+    m_id = "9";
+    StartDuel({{m_id, "10", "Magic600_9"}});
+    const Record cast = RecordCast(m_id, 1);
+    EXPECT_EQ(cast.MostHitsInAFrame(), 8);
+    EXPECT_EQ(LinesWith(log, "level 9 outside 0..1"), 1u);
+    EXPECT_EQ(cast.stateAfter, "WarStatesRunning");
+}
+
+// With no effect rows at all a script still ends and hands the battle back; its hits come from where its
+// effects would have been, and the lookup says which rows are missing.
+class StrikesWithoutTheirEffects : public MagicStrikeScriptsTest, public testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(StrikesWithoutTheirEffects, StillEndAndHandTheBattleBack)
+{
+    Duel(GetParam(), 0);
+    Write("kqmq2/Config/kq02/Things_None.xml", "<?xml version=\"1.0\" encoding=\"utf-8\"?><root></root>");
+    LuaDataManager::ThingsMagic = std::make_shared<XMLReadThingsMagic>("Config/kq02/Things_None");
+    const Record cast = RecordCast(m_id, 1);
+    EXPECT_EQ(Magic().RunningCount(), 0u);
+    EXPECT_EQ(cast.stateAfter, "WarStatesRunning");
+    EXPECT_GT(LinesWith(log, "魔法模型不存在! key: "), 0u);
+    EXPECT_EQ(cast.left, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, StrikesWithoutTheirEffects,
+                         testing::Values("Magic592", "Magic594", "Magic598", "Magic600", "Magic605", "Magic606",
+                                         "Magic607"));
+
 // A duel that ends during a script: its pending steps are dropped with its object, and nothing strikes after.
 class StrikesCutOffByTheDuelsEnd : public MagicStrikeScriptsTest, public testing::WithParamInterface<SkillCutCase>
 {

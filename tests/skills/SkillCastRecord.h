@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // What a cast did from its start to the end of its last skill: every region hit, general blow and camera call
@@ -79,6 +80,14 @@ struct SkillCastRecord
             std::count_if(camera.begin(), camera.end(), [&](const CameraCall& call) { return call.isMove == isMove; }));
     }
 };
+
+// The number of log lines that hold the text.
+inline size_t LinesWith(const engine::LogCapture& log, std::string_view text)
+{
+    const std::vector<std::string> texts = log.Texts();
+    return static_cast<size_t>(std::count_if(
+        texts.begin(), texts.end(), [&](const std::string& line) { return line.find(text) != std::string::npos; }));
+}
 
 // A duel cut off while a script runs: the script (its template at a level) and the seconds into the cast.
 struct SkillCutCase
