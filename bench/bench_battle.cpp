@@ -8,6 +8,8 @@
 #include "battle/demo/BattleDemo.h"
 #include "data/DataManager.h"
 #include "data/GeneralInfo.h"
+#include "data/LuaDataManager.h"
+#include "data/XMLReadMagic.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -22,10 +24,13 @@
 #include "framework/startup/GameScenes.h"
 #include "skills/MagicControl.h"
 #include "skills/MagicExtendControl.h"
+#include "skills/MagicItemBase.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <sys/resource.h>
@@ -149,7 +154,7 @@ struct FrameTimes
 // Ten seconds of battle (ten retargeting passes) on a field of two blocks, each frame timed: the engine's
 // headless frame (the men's animations, tweens and arrows) and the battle's step.
 FrameTimes RunContact(int columns, int rows, float dx, float dz, bool withGenerals = false,
-                      const std::string& magicID = "", bool withHud = false)
+                      const std::function<void()>& cast = {}, bool withHud = false)
 {
     auto app = MakeField();
     GamePublic::Instance().InitConfigs();
@@ -164,8 +169,8 @@ FrameTimes RunContact(int columns, int rows, float dx, float dz, bool withGenera
     }
     bool struck = false;
     war.m_magicHitObserver = [&struck](int, int, Vector3, int, bool, bool) { struck = true; };
-    if (!magicID.empty()) {
-        MagicControl::Instance().SetMagic(magicID, static_cast<int>(WarControl::Side::Left));
+    if (cast) {
+        cast();
     }
     FrameTimes times;
     constexpr int kFrames = 600;
@@ -293,7 +298,8 @@ void BM_HeadlessFrameOfADuelDuringFiveFires(benchmark::State& state)
     FrameTimes fires;
     for (auto _ : state) {
         plain = RunContact(20, 15, 48, 24, true);
-        fires = RunContact(20, 15, 48, 24, true, "18");
+        fires = RunContact(20, 15, 48, 24, true,
+                           [] { MagicControl::Instance().SetMagic("18", static_cast<int>(WarControl::Side::Left)); });
     }
     state.counters["no cast mean ms"] = plain.meanMs;
     state.counters["fires mean ms"] = fires.skillMeanMs;
@@ -314,9 +320,12 @@ void BM_HeadlessFrameOfADuelDuringMovingPieces(benchmark::State& state)
     FrameTimes pairs;
     for (auto _ : state) {
         plain = RunContact(20, 15, 48, 24, true);
-        rings = RunContact(20, 15, 48, 24, true, "5561");
-        oxen = RunContact(20, 15, 48, 24, true, "5592");
-        pairs = RunContact(20, 15, 48, 24, true, "5491");
+        rings = RunContact(20, 15, 48, 24, true,
+                           [] { MagicControl::Instance().SetMagic("5561", static_cast<int>(WarControl::Side::Left)); });
+        oxen = RunContact(20, 15, 48, 24, true,
+                          [] { MagicControl::Instance().SetMagic("5592", static_cast<int>(WarControl::Side::Left)); });
+        pairs = RunContact(20, 15, 48, 24, true,
+                           [] { MagicControl::Instance().SetMagic("5491", static_cast<int>(WarControl::Side::Left)); });
     }
     state.counters["no cast mean ms"] = plain.meanMs;
     for (const auto& [name, times] : {std::pair<const char*, const FrameTimes&>{"fire bursts", rings},
@@ -385,7 +394,7 @@ void BM_HeadlessFrameOfADuelWithTheHud(benchmark::State& state)
     FrameTimes hud;
     for (auto _ : state) {
         plain = RunContact(20, 15, 48, 24, true);
-        hud = RunContact(20, 15, 48, 24, true, "", true);
+        hud = RunContact(20, 15, 48, 24, true, {}, true);
     }
     state.counters["no HUD mean ms"] = plain.meanMs;
     state.counters["HUD mean ms"] = hud.meanMs;
@@ -436,5 +445,76 @@ void BM_DemoBattleWithTheHudDrawnAt1280x720(benchmark::State& state)
     state.counters["goal MB"] = 150;
 }
 BENCHMARK(BM_DemoBattleWithTheHudDrawnAt1280x720)->Unit(benchmark::kMillisecond)->Iterations(1);
+// The heaviest skills per frame, by script and level: many fires or a wide hit each frame, or many moving pieces.
+struct HeavySkill
+{
+    const char* script;
+    int level;
+};
+constexpr HeavySkill kHeavySkills[] = {{"Magic556", 1}, {"Magic606", 0}, {"Magic559", 2}, {"Magic549", 1}};
+
+// Casts the script for the Left general as a skill row of its own ("bench" + script), at the level given: the row
+// names the script's template and the level is set on the skill's object before the camera reaches the caster.
+// False, with a line, when the script is not built or its template does not run it.
+bool CastAtLevel(const HeavySkill& skill)
+{
+    const std::string id = std::string("bench") + skill.script;
+    const auto& table = LuaDataManager::Magic;
+    if (!table || !table->Data()) {
+        return false;
+    }
+    if (table->Data()->Find(id) == nullptr) {
+        auto row = std::make_shared<DataMagic>();
+        row->Sequence = id;
+        row->NAME = skill.script;
+        row->MP = "0";
+        row->ATTACK = "40";
+        row->SCRIPT = skill.script;
+        table->Data()->Add(id, row);
+    }
+    MagicControl& control = MagicControl::Instance();
+    control.SetMagic(id, static_cast<int>(WarControl::Side::Left));
+    MagicItemBase* item = control.GetRunningItem(id);
+    if (item == nullptr || ComponentRegistry::Global().Find(*item) == nullptr ||
+        ComponentRegistry::Global().Find(*item)->Name() != skill.script) {
+        return false;
+    }
+    item->m_level = skill.level;
+    return true;
+}
+
+// The 2 x 300 field with its duel, once without a cast and once during each of the heaviest skills, side by side
+// in one run: the mean of the frames the skill struck in, against the mean frame without a cast. A script not
+// built yet is skipped with a line.
+void BM_HeadlessFrameOfADuelDuringTheHeaviestSkills(benchmark::State& state)
+{
+    FrameTimes plain;
+    std::vector<std::pair<std::string, FrameTimes>> skills;
+    for (auto _ : state) {
+        plain = RunContact(20, 15, 48, 24, true);
+        skills.clear();
+        for (const HeavySkill& skill : kHeavySkills) {
+            const std::string name = std::string(skill.script) + " level " + std::to_string(skill.level);
+            if (ComponentRegistry::Global().Find(skill.script) == nullptr) {
+                std::printf("%s: not built yet, skipped\n", name.c_str());
+                continue;
+            }
+            bool cast = false;
+            const FrameTimes times = RunContact(20, 15, 48, 24, true, [&] { cast = CastAtLevel(skill); });
+            if (!cast) {
+                std::printf("%s: no template runs it, skipped\n", name.c_str());
+                continue;
+            }
+            skills.emplace_back(name, times);
+        }
+    }
+    state.counters["no cast mean ms"] = plain.meanMs;
+    for (const auto& [name, times] : skills) {
+        state.counters[name + " mean ms"] = times.skillMeanMs;
+        state.counters[name + " frames"] = times.skillFrames;
+        state.counters[name + " ratio"] = plain.meanMs > 0 ? times.skillMeanMs / plain.meanMs : 0;
+    }
+}
+BENCHMARK(BM_HeadlessFrameOfADuelDuringTheHeaviestSkills)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

@@ -18,6 +18,8 @@
 #include "framework/startup/GamePublic.h"
 #include "skills/MagicControl.h"
 
+#include <string_view>
+
 namespace {
 
 // The completion, or nothing, for steps that end at once.
@@ -39,6 +41,9 @@ void TellCamera(const char* kind, engine::Vector3 point)
 {
     if (MagicScriptKit::cameraObserver) {
         MagicScriptKit::cameraObserver(kind, point);
+    }
+    if (MagicScriptKit::watch.camera) {
+        MagicScriptKit::watch.camera(point, std::string_view(kind) != "place");
     }
 }
 
@@ -220,6 +225,15 @@ void MagicScriptKit::MoveThen(engine::GameObject* go, engine::Vector3 dest, Call
     UtilityTweens::TweenMoveCS(go, dest, [then = std::move(then)] { Run(then); });
 }
 
+void MagicScriptKit::MoveThen(engine::GameObject* go, engine::Vector3 dest, float time, Callback<> then)
+{
+    if (go == nullptr) {
+        Run(then);
+        return;
+    }
+    UtilityTweens::TweenMoveCS(go, time, false, go->GetTransform()->GetLocalPosition(), dest, std::move(then));
+}
+
 void MagicScriptKit::MoveThenDestroy(engine::GameObject* go, engine::Vector3 dest, Callback<> then)
 {
     if (go == nullptr) {
@@ -381,17 +395,20 @@ bool MagicScriptKit::HitRegion(int side, int damage, engine::Vector3 point, int 
     return WarControl::Instance().OnMagicHitChecking(side, damage, point, region, isFire);
 }
 
-void MagicScriptKit::HitGeneral(const std::shared_ptr<HumanEntity>& general, int damage)
+bool MagicScriptKit::HitGeneral(const std::shared_ptr<HumanEntity>& general, int damage, bool isFire)
 {
     if (general == nullptr || FieldGoing()) {
-        return;
+        return false;
     }
     if (generalHitObserver) {
         generalHitObserver(damage);
     }
-    if (auto* control = dynamic_cast<GeneralControl*>(general.get())) {
-        control->OnDamage(damage, -1, false);
+    auto* target = dynamic_cast<GeneralControl*>(general.get());
+    const bool landed = target != nullptr && target->OnDamage(damage, -1, isFire);
+    if (watch.generalHit) {
+        watch.generalHit(*general, damage, isFire, landed);
     }
+    return landed;
 }
 
 void MagicScriptKit::ClearHitFlags(const std::shared_ptr<HumanEntity>& general)

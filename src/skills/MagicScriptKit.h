@@ -106,6 +106,8 @@ struct MagicScriptKit
     static void MoveThenDestroy(engine::GameObject* go, engine::Vector3 dest, Callback<> then = {});
     // Moves the object to `dest` in 0.5 s of real time and keeps it, then `then`.
     static void MoveThen(engine::GameObject* go, engine::Vector3 dest, Callback<> then = {});
+    // Moves the object from where it stands to `dest` in `time` of real time, then `then` (at once without it).
+    static void MoveThen(engine::GameObject* go, engine::Vector3 dest, float time, Callback<> then);
     // Scales the object from `from` to `to` over `time` of game time, then `then`.
     static void ScaleThen(engine::GameObject* go, float time, engine::Vector3 from, engine::Vector3 to,
                           Callback<> then);
@@ -124,8 +126,9 @@ struct MagicScriptKit
     // point's x and z take `damage` as skill damage; true when anyone was hit. Nothing is struck once the battle's
     // field is gone or going.
     static bool HitRegion(int side, int damage, engine::Vector3 point, int region, bool isFire);
-    // A skill's direct hit on a general (skill damage, no fire); nothing without him or once the field is going.
-    static void HitGeneral(const std::shared_ptr<HumanEntity>& general, int damage);
+    // A skill's blow on a general himself: his damage gate with `damage` as skill damage; true when it landed.
+    // Only generals take it; nothing without him or once the field is going.
+    static bool HitGeneral(const std::shared_ptr<HumanEntity>& general, int damage, bool isFire = false);
     // Clears the skill-hit flags of the general and of both aides, so that the next direct hit lands.
     static void ClearHitFlags(const std::shared_ptr<HumanEntity>& general);
     // The record of a side's main general in the duel; null when there is none.
@@ -160,4 +163,12 @@ struct MagicScriptKit
     // scale in [0.3, 0.5], moving in 0.5 s of real time to the point plus (d, d, d), one integer d in [-50, 50)
     // per piece, and gone on arrival.
     static void Shatter(int first, int last, engine::Vector3 point);
+
+    // Told of every camera call and general blow the steps make, for tests that watch what a skill does.
+    struct Watch
+    {
+        std::function<void(engine::Vector3 point, bool isMove)> camera;
+        std::function<void(const HumanEntity& general, int damage, bool isFire, bool landed)> generalHit;
+    };
+    static inline Watch watch;
 };

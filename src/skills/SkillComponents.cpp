@@ -34,6 +34,14 @@
 #include "skills/Magic544.h"
 #include "skills/Magic546.h"
 #include "skills/Magic548.h"
+#include "skills/Magic592.h"
+#include "skills/Magic594.h"
+#include "skills/Magic598.h"
+#include "skills/Magic600.h"
+#include "skills/Magic605.h"
+#include "skills/Magic606.h"
+#include "skills/Magic607.h"
+#include "skills/Magic610.h"
 #include "skills/MagicGroup.h"
 #include "skills/MagicItemBase.h"
 
@@ -76,4 +84,12 @@ void RegisterSkillComponents(engine::ComponentRegistry& registry)
     registry.Register<Magic544, MagicItemBase>("Magic544");
     registry.Register<Magic546, MagicItemBase>("Magic546");
     registry.Register<Magic548, MagicItemBase>("Magic548");
+    registry.Register<Magic592, MagicItemBase>("Magic592");
+    registry.Register<Magic594, MagicItemBase>("Magic594");
+    registry.Register<Magic598, MagicItemBase>("Magic598");
+    registry.Register<Magic600, MagicItemBase>("Magic600");
+    registry.Register<Magic605, MagicItemBase>("Magic605");
+    registry.Register<Magic606, MagicItemBase>("Magic606");
+    registry.Register<Magic607, MagicItemBase>("Magic607");
+    registry.Register<Magic610, MagicItemBase>("Magic610");
 }

@@ -13,7 +13,10 @@ Thunder/b0..b2 (bolts) and Thunder/h0..h1 (the flash on a struck man), Dragon/d0
 Dragon/t0..t1 (head, body, tail), Block/k0..k1, Light/l0..l2 (pillars of light) and Light/g0..g1 (ground
 strikes), Arrow/a0..a1, and the frames that skills name directly: MAGIC/018/m018E074-2..5 (explosion),
 magic/010/M010swa1..3 (drops) and M010swb1..4 (stones). The blast ring KillCircle/k0..k3 is the battle
-generals' own (make_battle_generals.py).
+generals' own (make_battle_generals.py). Bolt/b0..b1 (a flying bolt), Ring/r0..r2 (a spreading ring), Pillar/p0..p1
+(a column of light), Strike/s0..s1 (a falling streak), Slash/a0..a4 (five sweeps), Fireball/b0..b1,
+Wave/m012fans0001..0008 (a charging wave and its afterimages share these frames) and CircleSword/d00..d15 (a sword
+pointing in sixteen directions, 22.5 degrees apart).
 
 Run from the repository root: python3 tools/content/make_magic_sprites.py [--seed N] [--out DIR]
 """
@@ -263,6 +266,74 @@ def drop(frame):
     return picture
 
 
+def flying_bolt(frame):
+    picture = Canvas(SIZE, SIZE)
+    tail = 4 + frame * 2
+    picture.line(4, 12, 4 + tail + 8, 12, (150, 200, 255, 200), width=3)
+    picture.disc(18, 12, 4, (210, 235, 255, 255))
+    picture.disc(19, 12, 2, (255, 255, 255, 255))
+    return picture
+
+
+def ring(frame, color):
+    picture = Canvas(SIZE, SIZE)
+    outer = 5 + frame * 3
+    picture.disc(12, 12, outer, color)
+    picture.disc(12, 12, max(0, outer - 2), (0, 0, 0, 0))
+    return picture
+
+
+def light_column(frame, color):
+    picture = Canvas(SIZE, SIZE)
+    half = 3 + frame
+    picture.rect(12 - half, 0, 12 + half, SIZE - 1, color)
+    picture.rect(12 - 1, 0, 12 + 1, SIZE - 1, (255, 255, 240, 255))
+    return picture
+
+
+def streak(frame):
+    picture = Canvas(SIZE, SIZE)
+    picture.line(12, 0, 12, 14 + frame * 4, (255, 240, 160, 220), width=2)
+    picture.disc(12, 16 + frame * 4, 3, (255, 250, 220, 255))
+    return picture
+
+
+def slash(index):
+    picture = Canvas(SIZE, SIZE)
+    start = -1.2 + index * 0.5
+    for step in range(12):
+        angle = start + step * 0.12
+        r = 9
+        picture.disc(12 + math.cos(angle) * r, 12 + math.sin(angle) * r, 1 + step // 4, (235, 240, 255, 255))
+    return picture
+
+
+def fireball(frame):
+    picture = Canvas(SIZE, SIZE)
+    picture.disc(12, 12, 7 + frame, (235, 110, 30, 255))
+    picture.disc(12, 12, 4, (255, 220, 120, 255))
+    return picture
+
+
+def wave(frame):
+    picture = Canvas(SIZE, SIZE)
+    for i in range(4):
+        x = 6 + i * 3 + (frame % 4)
+        picture.line(x, 4 + i, x + 6, 12, (120, 200, 255, 230), width=2)
+        picture.line(x + 6, 12, x, 20 - i, (120, 200, 255, 230), width=2)
+    return picture
+
+
+def circle_sword(direction):
+    picture = Canvas(SIZE, SIZE)
+    angle = math.radians(90 - 22.5 * direction)
+    dx, dy = math.cos(angle), -math.sin(angle)
+    picture.line(12 - dx * 9, 12 - dy * 9, 12 + dx * 10, 12 + dy * 10, (215, 225, 240, 255), width=2)
+    picture.line(12 - dx * 5 - dy * 3, 12 - dy * 5 + dx * 3, 12 - dx * 5 + dy * 3, 12 - dy * 5 - dx * 3,
+                 (190, 150, 60, 255), width=2)
+    return picture
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--seed", type=int, default=11)
@@ -293,6 +364,14 @@ def main():
         "Light": [(f"l{i}", pillar(i, (250, 240, 150, 200))) for i in range(3)]
         + [(f"g{i}", burst(rng, i + 1, (255, 250, 190, 255))) for i in range(2)],
         "Arrow": [(f"a{i}", arrow(i)) for i in range(2)],
+        "Bolt": [(f"b{i}", flying_bolt(i)) for i in range(2)],
+        "Ring": [(f"r{i}", ring(i, (170, 220, 255, 220))) for i in range(3)],
+        "Pillar": [(f"p{i}", light_column(i, (250, 210, 90, 220))) for i in range(2)],
+        "Strike": [(f"s{i}", streak(i)) for i in range(2)],
+        "Slash": [(f"a{i}", slash(i)) for i in range(5)],
+        "Fireball": [(f"b{i}", fireball(i)) for i in range(2)],
+        "Wave": [(f"m012fans{i + 1:04d}", wave(i)) for i in range(8)],
+        "CircleSword": [(f"d{i:02d}", circle_sword(i)) for i in range(16)],
     }
     # Frames that skills name by their own paths, outside the Magic folder.
     direct = {

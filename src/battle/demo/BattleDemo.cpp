@@ -314,7 +314,7 @@ std::string BattleDemo::BuildSummary()
     return line + "; draws " + hex;
 }
 
-void BuildBattleDemo()
+void BuildBattleDemoRoots()
 {
     engine::GameObject* sceneRoot = engine::GameObject::Create("Scene Root");
     auto* camera = engine::GameObject::Create("SceneCamera", sceneRoot->GetTransform())->AddComponent<engine::Camera>();
@@ -326,5 +326,10 @@ void BuildBattleDemo()
     engine::GameObject* uiRoot = engine::GameObject::Create("UI Root");
     uiRoot->AddComponent<engine::RectTransform>()->SetLocalPosition({0, 20000, 0});
     uiRoot->AddComponent<engine::Canvas>()->SetMatch(0.5f);
+}
+
+void BuildBattleDemo()
+{
+    BuildBattleDemoRoots();
     engine::GameObject::Create("BattleDemo")->AddComponent<BattleDemo>();
 }

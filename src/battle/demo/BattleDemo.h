@@ -97,5 +97,7 @@ private:
     std::string m_summary;
 };
 
-// Builds the demo's scene: the scene root with its camera, the UI root, and the demo.
+// The scene root with the demos' battle camera, and the UI root.
+void BuildBattleDemoRoots();
+// Builds the demo's scene: those roots and the demo.
 void BuildBattleDemo();

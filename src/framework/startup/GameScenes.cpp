@@ -10,6 +10,7 @@
 #include "engine/resources/Template.h"
 #include "framework/demo/AnimDemo.h"
 #include "framework/demo/PanelDemo.h"
+#include "skills/demo/SkillsDemo.h"
 
 namespace {
 
@@ -42,5 +43,6 @@ std::string RegisterGameScenes(engine::SceneManager& scenes)
     scenes.RegisterScene("panel-demo", [] { BuildPanelDemo(); });
     scenes.RegisterScene("battle-demo", [] { BuildBattleDemo(); });
     scenes.RegisterScene("battle-hud-play", [] { BattleHudPlayer::Build({}, false); });
+    scenes.RegisterScene("skills-demo", [] { BuildSkillsDemo(); });
     return kLaunchScene;
 }
