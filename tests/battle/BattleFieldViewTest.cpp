@@ -179,6 +179,8 @@ TEST(BattleFieldViewTest, TheFieldFillsTheFrameAndEveryManStandsInsideItAtASensi
             // The camera looks at the fight, not at an empty field.
             EXPECT_GE(inView, 5);
         }
+        // The run stops mid-battle: the field is taken down as leaving the battle would.
+        WarControl::Instance().UnInitialize();
     }
     WarControl::Reset();
     GamePublic::Reset();
