@@ -9,12 +9,12 @@ using Record = SkillCastRecord;
 const std::vector<std::string> kScripts = {"Magic592", "Magic594", "Magic598", "Magic600",
                                            "Magic605", "Magic606", "Magic607", "Magic610"};
 
-class MagicStrikeScriptsTest : public SkillCastTest
+class MagicStrikeScriptsTest : public SkillRecordTest
 {
 protected:
     MagicStrikeScriptsTest()
     {
-        WriteTemplates(kScripts, 2);
+        WriteLevels(kScripts, 2);
         std::vector<std::string> effects = {"40002", "40003", "39001", "39002", "39011", "39012", "39013", "39014",
                                             "22001", "47004", "41001", "41005", "41008", "41009", "41010"};
         for (int id = 24001; id <= 24005; ++id) {

@@ -95,18 +95,6 @@ protected:
     // Whether casts strike soldiers of the battle's own (FieldSoldiers) rather than the duel's stand-ins.
     bool realSoldiers = false;
 
-    // Templates "<script>_<level>" for the scripts at levels 0 to `levels` - 1.
-    void WriteLevels(const std::vector<std::string>& scripts, int levels = 3)
-    {
-        for (const std::string& name : scripts) {
-            for (int level = 0; level < levels; ++level) {
-                Write("Army/MagicItems/" + name + "_" + std::to_string(level) + ".prefab.xml",
-                      "<GameObject name=\"" + name + "\"><" + name + " m_level=\"" + std::to_string(level) +
-                          "\"/></GameObject>");
-            }
-        }
-    }
-
     // Starts watching `cast` from now.
     void Watch(Cast& cast)
     {

@@ -97,25 +97,13 @@ struct SkillCutCase
 };
 
 // The duel fixture with a recorder for one cast at a time, and effect rows for every id the given scripts use.
-class SkillCastTest : public SkillDuelTest
+class SkillRecordTest : public SkillDuelTest
 {
 protected:
-    ~SkillCastTest() override
+    ~SkillRecordTest() override
     {
         Unwatch();
         engine::Time::SetTimeScale(1);
-    }
-
-    // Templates "<script>_<level>" for each script and level.
-    void WriteTemplates(const std::vector<std::string>& scripts, int levels)
-    {
-        for (const std::string& name : scripts) {
-            for (int level = 0; level < levels; ++level) {
-                Write("Army/MagicItems/" + name + "_" + std::to_string(level) + ".prefab.xml",
-                      "<GameObject name=\"" + name + "\"><" + name + " m_level=\"" + std::to_string(level) +
-                          "\"/></GameObject>");
-            }
-        }
     }
 
     // Starts recording into `record`; the moments count from now.

@@ -105,6 +105,18 @@ protected:
         NewDuel(soldiers);
     }
 
+    // Templates "<script>_<level>" for the scripts at levels 0 to `levels` - 1.
+    void WriteLevels(const std::vector<std::string>& scripts, int levels = 3)
+    {
+        for (const std::string& name : scripts) {
+            for (int level = 0; level < levels; ++level) {
+                Write("Army/MagicItems/" + name + "_" + std::to_string(level) + ".prefab.xml",
+                      "<GameObject name=\"" + name + "\"><" + name + " m_level=\"" + std::to_string(level) +
+                          "\"/></GameObject>");
+            }
+        }
+    }
+
     // Effect rows: each sequence plays `frames` one-frame steps (a step every frame without a frame time).
     void WriteEffects(const std::vector<std::string>& sequences, int frames = 2)
     {
