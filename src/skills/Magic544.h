@@ -17,8 +17,4 @@ public:
 
 protected:
     void Update() override {}
-
-private:
-    engine::Routine Combination();
-    void CreateMagic(const std::string& magicID);
 };

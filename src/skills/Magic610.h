@@ -14,8 +14,4 @@ public:
     std::string m_magicID1 = "96";
     std::string m_magicID2 = "102";
     std::string m_magicID3 = "78";
-
-private:
-    engine::Routine UpdateEnum();
-    void CreateMagic(const std::string& magicID);
 };

@@ -42,6 +42,15 @@ engine::Routine MagicItemBase::OnGeneralMagicOverIenum()
     control.ReleaseCaster();
 }
 
+engine::Routine MagicItemBase::StartInTurn(std::vector<Member> members)
+{
+    for (const Member& member : members) {
+        co_await engine::WaitForSeconds(member.wait);
+        MagicControl::Instance().SetMagic(member.magicID, Side());
+    }
+    UnInitialize();
+}
+
 size_t MagicItemBase::Level(size_t count) const
 {
     const int last = static_cast<int>(count) - 1;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 class HumanEntity;
 struct DataMagic;
@@ -57,6 +58,15 @@ protected:
     // with one error line naming the template.
     size_t Level(size_t count) const;
     template <class T, size_t N> const T& AtLevel(const T (&values)[N]) const { return values[Level(N)]; }
+
+    // A skill of the table joining this cast after a wait of game time.
+    struct Member
+    {
+        double wait;
+        std::string magicID;
+    };
+    // A fixed combination: each member started on the caster's side after its wait, then this skill ends.
+    engine::Routine StartInTurn(std::vector<Member> members);
 
 private:
     std::string m_magicID;
